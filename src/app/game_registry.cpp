@@ -1,0 +1,7 @@
+#include "app/game_registry.h"
+
+#include "platform/data/component_registry.h"
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+  RegisterPlatformComponents(registry);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The base of every behaviour attached to a scene object: its configured fields, its operations
+// callable by name, and the lifecycle call-outs the frame loop makes.
+//
+// Lifecycle, in order: Awake (once, when created on an object active in the hierarchy, or when the
+// object is first activated) → OnEnable (each time it becomes enabled and active in the hierarchy)
+// → Start (once, at the start of the first frame after it was first enabled, before any Update of
+// that frame) → Update (every frame while enabled and active) → OnDisable (each time it stops being
+// enabled and active) → OnDestroy (once, when destroyed at the end of the frame, if it was awoken).
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/field.h"
+#include "platform/data/method_visitor.h"
+#include "platform/object/handle.h"
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+class Routine;
+struct RoutineId {
+  uint32_t value = 0;
+  constexpr bool operator==(const RoutineId&) const = default;
+};
+
+// Put PLAYHOUSE_COMPONENT(ClassName) at the top of every component class body.
+#define PLAYHOUSE_COMPONENT(Type)                                                        \
+ public:                                                                                  \
+  static constexpr const char* kTypeName = #Type;                                         \
+  const char* TypeName() const override { return kTypeName; }                             \
+  std::unique_ptr<Component> CreateSameType() const override { return std::make_unique<Type>(); } \
+                                                                                          \
+ private:
+
+class Component : public Object {
+ public:
+  static constexpr const char* kTypeName = "Component";
+  ~Component() override;
+
+  virtual const char* TypeName() const = 0;
+  virtual std::unique_ptr<Component> CreateSameType() const = 0;
+
+  // Configured fields, base class first, in declaration order. Derived values are not visited.
+  virtual void Fields(FieldVisitor& v);
+  // Operations that content may call by name.
+  virtual void Methods(MethodVisitor& v) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnGUI() {}
+  virtual void OnMouseDown() {}
+  virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+
+  GameObject* gameObject() const { return m_gameObject; }
+  Transform* transform() const;
+
+  bool enabled() const { return m_enabled; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Calls an operation of the method table by name; an unknown name logs and does nothing.
+  bool CallMethod(std::string_view name, const MethodArg& arg = {});
+  bool HasMethod(std::string_view name);
+
+  // Delayed calls of a named operation, in game time.
+  void Invoke(std::string_view method, float delaySeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+
+  // Timed routines owned by this component: they end when it is destroyed.
+  RoutineId StartCoroutine(Routine&& routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  // Engine bookkeeping; game code has no use for these.
+  bool isAwoken() const { return m_awoken; }
+  bool isStarted() const { return m_started; }
+  bool isEnabledInHierarchy() const { return m_enableCalled; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+  friend class Scene;
+
+  GameObject* m_gameObject = nullptr;
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_enableCalled = false;  // OnEnable ran and OnDisable has not run since
+  bool m_startQueued = false;
+  bool m_destroyRequested = false;
+  uint64_t m_lastUpdateFrame = ~0ull;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Scene-wide lookups by type, over the loaded scenes in hierarchy order.
+
+#include <vector>
+
+#include "platform/object/game_object.h"
+#include "platform/object/transform.h"
+#include "platform/world/world.h"
+
+namespace find_detail {
+template <class T, class F>
+bool Walk(Transform* t, bool includeInactive, F&& visit) {
+  GameObject* go = t->gameObject();
+  if (!includeInactive && !go->activeSelf()) return false;
+  for (const auto& c : go->components())
+    if (auto* typed = dynamic_cast<T*>(c.get()))
+      if (visit(typed)) return true;
+  for (size_t i = 0; i < t->children().size(); ++i)
+    if (Walk<T>(t->children()[i], includeInactive, visit)) return true;
+  return false;
+}
+}  // namespace find_detail
+
+// The first component of type T (exact or derived) on an active object, or nullptr.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  T* found = nullptr;
+  for (Scene* scene : world->LoadedScenes())
+    for (Transform* root : scene->rootTransforms())
+      if (find_detail::Walk<T>(root, includeInactive, [&](T* t) { found = t; return true; })) return found;
+  return nullptr;
+}
+
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  for (Scene* scene : world->LoadedScenes())
+    for (Transform* root : scene->rootTransforms())
+      find_detail::Walk<T>(root, includeInactive, [&](T* t) { out.push_back(t); return false; });
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The seams through which later systems join the frame loop without the loop knowing them.
+
+class World;
+
+// Physics: stepped in fixed steps of game time; contacts are delivered after each step.
+class PhysicsStepper {
+ public:
+  virtual ~PhysicsStepper() = default;
+  virtual void Step(float fixedDeltaSeconds) = 0;
+  virtual void DeliverContacts() = 0;
+};
+
+// Animators, particle systems and the like: advanced once per frame after the tweens.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void Advance(float gameDeltaSeconds, float realDeltaSeconds) = 0;
+};
+
+// Draws the world and the UI canvases; OnGUI overlays are called by the loop right after.
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void Render(World& world) = 0;
+  virtual void RenderOverlays(World& world) {}
+};

@@ -1,0 +1,195 @@
+#include "platform/world/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/ads/absent_ad_layer.h"
+#include "platform/assets/asset_store.h"
+#include "platform/data/component_registry.h"
+#include "platform/device/headless_device_services.h"
+#include "platform/input/input.h"
+#include "platform/log/debug_log.h"
+#include "platform/object/game_object.h"
+#include "platform/object/lifecycle.h"
+#include "platform/object/scene.h"
+#include "platform/object/transform.h"
+#include "platform/prefs/preferences.h"
+#include "platform/random/random.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/scheduler.h"
+#include "platform/tween/tween_manager.h"
+
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World(WorldOptions options) : m_options(std::move(options)) {
+  m_previousCurrent = g_current;
+  g_current = this;
+  if (m_options.assetsDir.empty()) m_options.assetsDir = PLAYHOUSE_SOURCE_ASSETS;
+  Random::InitState(m_options.seed);
+  m_activeScene = std::make_unique<Scene>("Untitled");
+  m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
+  m_activeScene->Awaken();
+  m_persistentScene->Awaken();
+  m_input = std::make_unique<Input>();
+  m_scheduler = std::make_unique<Scheduler>();
+  m_tweens = std::make_unique<TweenManager>();
+  m_registry = std::make_unique<ComponentRegistry>();
+  RegisterPlatformComponents(*m_registry);
+  m_assets = std::make_unique<AssetStore>(m_options.assetsDir);
+  m_scenes = std::make_unique<SceneManager>(*this);
+  m_prefs = std::make_unique<Preferences>(m_options.prefsPath);
+  m_prefs->Load();
+  m_device = std::make_unique<HeadlessDeviceServices>();
+  m_ads = std::make_unique<AbsentAdLayer>();
+}
+
+World::~World() {
+  // Scenes go first: their OnDestroy call-outs may still reach the services.
+  m_activeScene->Unload();
+  m_persistentScene->Unload();
+  m_tweens->Clear();
+  m_scheduler->Clear();
+  if (m_prefs) m_prefs->Flush();
+  m_activeScene.reset();
+  m_persistentScene.reset();
+  g_current = m_previousCurrent;
+}
+
+World& World::Current() {
+  assert(g_current && "no world is running");
+  return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+void World::SetDevice(std::unique_ptr<DeviceServices> device) { if (device) m_device = std::move(device); }
+void World::SetAds(std::unique_ptr<AdLayer> ads) { if (ads) m_ads = std::move(ads); }
+void World::SetPrefs(std::unique_ptr<Preferences> prefs) { if (prefs) m_prefs = std::move(prefs); }
+
+void World::AddFrameSystem(FrameSystem* system) {
+  if (std::find(m_frameSystems.begin(), m_frameSystems.end(), system) == m_frameSystems.end())
+    m_frameSystems.push_back(system);
+}
+
+void World::RemoveFrameSystem(FrameSystem* system) { std::erase(m_frameSystems, system); }
+
+void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
+  if (!scene) return;
+  m_activeScene->Unload();
+  m_activeScene = std::move(scene);
+  m_activeScene->Awaken();
+}
+
+void World::QueueStart(Component* component) { m_startQueue.push_back(component->Handle()); }
+
+void World::Frame(float realDeltaSeconds) {
+  g_current = this;
+  TimeState& t = m_time;
+  ++t.frameCount;
+  t.unscaledDeltaTime = std::clamp(realDeltaSeconds, 0.0f, t.maximumDeltaTime);
+  t.deltaTime = t.unscaledDeltaTime * std::max(t.timeScale, 0.0f);
+  t.unscaledTime += t.unscaledDeltaTime;
+  t.time += t.deltaTime;
+
+  m_input->BeginFrame();
+
+  t.fixedAccumulator += t.deltaTime;
+  int steps = 0;
+  while (t.fixedAccumulator >= t.fixedDeltaTime && steps < t.maxFixedStepsPerFrame) {
+    t.fixedAccumulator -= t.fixedDeltaTime;
+    ++steps;
+    if (m_physics) {
+      m_physics->Step(t.fixedDeltaTime);
+      m_physics->DeliverContacts();
+    }
+  }
+  // Steps beyond the limit are dropped, not owed: a slow frame never snowballs.
+  if (steps == t.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, double(t.fixedDeltaTime));
+
+  RunStarts();
+  RunUpdates();
+  m_scheduler->RunDue();
+  m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
+  for (size_t i = 0; i < m_frameSystems.size(); ++i) m_frameSystems[i]->Advance(t.deltaTime, t.unscaledDeltaTime);
+  if (m_renderer) m_renderer->Render(*this);
+  RunGUI();
+  if (m_renderer) m_renderer->RenderOverlays(*this);
+  ApplyDestroys();
+  m_scenes->ApplyPendingLoad();
+  if (m_prefs->IsDirty()) m_prefs->Flush();
+}
+
+void World::RunStarts() {
+  if (m_startQueue.empty()) return;
+  // Starts queued while these run (a Start that creates objects) wait for the next frame.
+  m_startBatch.swap(m_startQueue);
+  for (HandleId id : m_startBatch) {
+    auto* c = static_cast<Component*>(HandleTable::Resolve(id));
+    if (!c) continue;
+    if (c->isStarted()) continue;
+    if (!c->isEnabledInHierarchy()) {
+      Lifecycle::Unqueue(c);  // queued again when next enabled
+      continue;
+    }
+    Lifecycle::MarkStarted(c);
+    c->Start();
+  }
+  m_startBatch.clear();
+}
+
+namespace {
+
+// Hierarchy order: depth first, children in sibling order. Indexes, because Update may add
+// children; a frame stamp keeps a reparented object from being updated twice in one frame.
+template <class F>
+void WalkActive(Transform* t, F& visit) {
+  GameObject* go = t->gameObject();
+  if (!go->activeSelf()) return;
+  const auto& components = go->components();
+  for (size_t i = 0; i < components.size(); ++i) visit(components[i].get());
+  const auto& children = t->children();
+  for (size_t i = 0; i < children.size(); ++i) WalkActive(children[i], visit);
+}
+
+}  // namespace
+
+void World::RunUpdates() {
+  const uint64_t frame = m_time.frameCount;
+  auto update = [frame](Component* c) {
+    if (!c->enabled() || !c->isStarted() || !Lifecycle::StampUpdate(c, frame)) return;
+    c->Update();
+  };
+  for (Scene* scene : LoadedScenes()) {
+    const auto& roots = scene->rootTransforms();
+    for (size_t i = 0; i < roots.size(); ++i) WalkActive(roots[i], update);
+  }
+}
+
+void World::RunGUI() {
+  auto gui = [](Component* c) {
+    if (c->enabled() && c->isStarted()) c->OnGUI();
+  };
+  for (Scene* scene : LoadedScenes()) {
+    const auto& roots = scene->rootTransforms();
+    for (size_t i = 0; i < roots.size(); ++i) WalkActive(roots[i], gui);
+  }
+}
+
+void World::ApplyDestroys() {
+  // OnDestroy may destroy more; each round takes what the last one asked for.
+  while (!m_pendingDestroys.empty()) {
+    m_destroyBatch.swap(m_pendingDestroys);
+    for (HandleId id : m_destroyBatch) {
+      Object* o = HandleTable::Resolve(id);
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        Lifecycle::DestroyObjectNow(go);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        Lifecycle::DestroyComponentNow(c);
+    }
+    m_destroyBatch.clear();
+    for (Scene* scene : LoadedScenes()) Lifecycle::FreeDestroyed(*scene);
+  }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// One running game: its open scene and the objects that survive scene loads, the clock, and the
+// services every component reaches (input, routines, tweens, preferences, device, ads). The frame
+// loop lives here; `Frame` runs one frame in the documented order.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object/handle.h"
+#include "platform/time/time.h"
+#include "platform/world/frame_hooks.h"
+
+class AdLayer;
+class AssetStore;
+class Component;
+class ComponentRegistry;
+class DeviceServices;
+class GameObject;
+class Input;
+class Preferences;
+class Scene;
+class SceneManager;
+class Scheduler;
+class TweenManager;
+
+struct WorldOptions {
+  std::string assetsDir;       // empty: the source tree's assets
+  std::string prefsPath;       // empty: preferences in memory only
+  uint64_t seed = 1;
+  bool headless = true;
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world whose frame is running; one at a time.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // One frame: input → fixed physics steps → Start → Update → routines and delayed calls → tweens →
+  // frame systems → render and OnGUI → destroys → a requested scene load → preference flush.
+  void Frame(float realDeltaSeconds);
+
+  TimeState& time() { return m_time; }
+  const TimeState& time() const { return m_time; }
+
+  Scene& activeScene() { return *m_activeScene; }
+  Scene& persistentScene() { return *m_persistentScene; }
+  std::array<Scene*, 2> LoadedScenes() { return {m_activeScene.get(), m_persistentScene.get()}; }
+  // Unloads the open scene (OnDisable, OnDestroy) and makes `scene` the open one, awoken.
+  void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+
+  Input& input() { return *m_input; }
+  Scheduler& scheduler() { return *m_scheduler; }
+  TweenManager& tweens() { return *m_tweens; }
+  SceneManager& scenes() { return *m_scenes; }
+  AssetStore& assets() { return *m_assets; }
+  ComponentRegistry& registry() { return *m_registry; }
+  Preferences& prefs() { return *m_prefs; }
+  DeviceServices& device() { return *m_device; }
+  AdLayer& ads() { return *m_ads; }
+  const WorldOptions& options() const { return m_options; }
+
+  void SetDevice(std::unique_ptr<DeviceServices> device);
+  void SetAds(std::unique_ptr<AdLayer> ads);
+  void SetPrefs(std::unique_ptr<Preferences> prefs);
+  void SetPhysics(PhysicsStepper* physics) { m_physics = physics; }
+  void SetRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+  void AddFrameSystem(FrameSystem* system);
+  void RemoveFrameSystem(FrameSystem* system);
+
+  // Called by the object model.
+  void RequestDestroy(HandleId id) { m_pendingDestroys.push_back(id); }
+  void QueueStart(Component* component);
+  void ApplyDestroys();
+
+ private:
+  void RunStarts();
+  void RunUpdates();
+  void RunGUI();
+
+  WorldOptions m_options;
+  TimeState m_time;
+  std::unique_ptr<Scene> m_activeScene;
+  std::unique_ptr<Scene> m_persistentScene;
+  std::unique_ptr<Input> m_input;
+  std::unique_ptr<Scheduler> m_scheduler;
+  std::unique_ptr<TweenManager> m_tweens;
+  std::unique_ptr<ComponentRegistry> m_registry;
+  std::unique_ptr<AssetStore> m_assets;
+  std::unique_ptr<SceneManager> m_scenes;
+  std::unique_ptr<Preferences> m_prefs;
+  std::unique_ptr<DeviceServices> m_device;
+  std::unique_ptr<AdLayer> m_ads;
+  PhysicsStepper* m_physics = nullptr;
+  FrameRenderer* m_renderer = nullptr;
+  std::vector<FrameSystem*> m_frameSystems;
+
+  std::vector<HandleId> m_pendingDestroys;
+  std::vector<HandleId> m_destroyBatch;
+  std::vector<HandleId> m_startQueue;
+  std::vector<HandleId> m_startBatch;
+  World* m_previousCurrent = nullptr;
+};
