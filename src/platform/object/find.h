@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/object/game_object.h"
+#include "platform/object/scene.h"
 #include "platform/object/transform.h"
 #include "platform/world/world.h"
 
