@@ -4,6 +4,7 @@
 // targets.
 
 #include "platform/math/vec.h"
+#include "platform/object/game_object.h"
 
 class GameObject;
 class Transform;
