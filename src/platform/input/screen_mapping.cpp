@@ -1,0 +1,33 @@
+#include "platform/input/screen_mapping.h"
+
+#include "platform/device/device_services.h"
+#include "platform/input/input.h"
+#include "platform/world/world.h"
+
+Vec2 ScreenMapping::WorldToScreen(Vec2 world) const {
+  const float ppu = PixelsPerUnit();
+  return {(world.x - cameraPosition.x) * ppu + widthPixels * 0.5f,
+          (world.y - cameraPosition.y) * ppu + heightPixels * 0.5f};
+}
+
+Vec2 ScreenMapping::ScreenToWorld(Vec2 pixels) const {
+  const float ppu = PixelsPerUnit();
+  return {(pixels.x - widthPixels * 0.5f) / ppu + cameraPosition.x,
+          (pixels.y - heightPixels * 0.5f) / ppu + cameraPosition.y};
+}
+
+ScreenMapping ScreenMapping::ForWorld(World& world) {
+  ScreenMapping mapping = world.input().screenMapping();
+  const DeviceServices& device = world.device();
+  // A device that reports no size yet (a window not created) keeps the configured one.
+  if (device.ScreenWidth() > 0 && device.ScreenHeight() > 0) {
+    mapping.widthPixels = device.ScreenWidth();
+    mapping.heightPixels = device.ScreenHeight();
+  }
+  return mapping;
+}
+
+ScreenMapping ScreenMapping::Current() {
+  World* world = World::CurrentOrNull();
+  return world ? ForWorld(*world) : ScreenMapping{};
+}

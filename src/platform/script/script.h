@@ -1,0 +1,31 @@
+#pragma once
+// A parsed input script: its commands in order, each with the line it came from. See
+// script_parser.h for the text format.
+
+#include <string>
+#include <vector>
+
+#include "platform/input/pointer_point.h"
+
+enum class ScriptCommandKind {
+  Scene, Tap, Press, Drag, DragObject, Wait, WaitFrames, KeyBack,
+  Expect, ExpectScene, ExpectPref, ExpectLog, Shot,
+  FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp, BackKeyEvent, FocusLost,
+};
+
+struct ScriptCommand {
+  ScriptCommandKind kind = ScriptCommandKind::Wait;
+  int line = 0;            // 1-based line in the file
+  std::string name;        // scene, object path, pref key, log text or file, as written
+  std::string property;    // expect
+  std::string value;       // expect
+  PointerPoint from;       // tap, drag, finger-*, mouse-*
+  PointerPoint to;         // drag, drag-object
+  float seconds = 0;       // drag, drag-object, wait
+  int count = 0;           // wait-frames; expect-pref's value
+};
+
+struct Script {
+  std::string fileName;  // as failures name it
+  std::vector<ScriptCommand> commands;
+};

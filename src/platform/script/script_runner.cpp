@@ -1,0 +1,131 @@
+#include "platform/script/script_runner.h"
+
+#include "platform/input/input.h"
+#include "platform/log/log_capture.h"
+#include "platform/object/game_object.h"
+#include "platform/object/scene.h"
+#include "platform/prefs/preferences.h"
+#include "platform/script/expect_properties.h"
+#include "platform/script/object_path.h"
+#include "platform/script/press_point.h"
+#include "platform/script/script_driver.h"
+#include "platform/script/script_parser.h"
+#include "platform/world/world.h"
+
+namespace {
+
+std::string OneLine(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
+  return text;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}
+
+}  // namespace
+
+ScriptResult ScriptRunner::Run(const Script& script) {
+  ScriptResult result;
+  for (const ScriptCommand& command : script.commands) {
+    const std::string failure = Execute(command);
+    if (!failure.empty()) {
+      result.passed = false;
+      result.failure = script.fileName + ":" + std::to_string(command.line) + ": " + failure;
+      return result;
+    }
+    ++result.commandsRun;
+  }
+  return result;
+}
+
+ScriptResult ScriptRunner::RunText(std::string_view text, std::string fileName) {
+  ScriptParseResult parsed = ScriptParser::Parse(text, std::move(fileName));
+  if (!parsed.ok()) return ScriptResult{false, JoinLines(parsed.errors), 0};
+  return Run(parsed.script);
+}
+
+ScriptResult ScriptRunner::RunFile(const std::string& path) {
+  ScriptParseResult parsed = ScriptParser::ParseFile(path);
+  if (!parsed.ok()) return ScriptResult{false, JoinLines(parsed.errors), 0};
+  return Run(parsed.script);
+}
+
+std::string ScriptRunner::Execute(const ScriptCommand& c) {
+  using K = ScriptCommandKind;
+  World& world = m_driver.world();
+  Input& input = world.input();
+  const ScreenMapping mapping = ScreenMapping::ForWorld(world);
+  switch (c.kind) {
+    case K::Scene: {
+      std::string errors;
+      if (!m_driver.LoadScene(c.name, errors)) return "scene " + c.name + ": " + OneLine(errors);
+      m_driver.StepFrame();
+      return "";
+    }
+    case K::Tap: m_pointer.Tap(c.from); return "";
+    case K::Drag: m_pointer.Drag(c.from, c.to, c.seconds); return "";
+    case K::Press:
+    case K::DragObject: {
+      GameObject* object = FindObjectByPath(world, c.name);
+      const char* verb = c.kind == K::Press ? "press " : "drag-object ";
+      if (!object) return verb + c.name + ": no object at " + c.name;
+      if (!object->activeInHierarchy()) return verb + c.name + ": " + c.name + " is inactive";
+      if (c.kind == K::Press) m_pointer.Tap(PressPointOf(*object));
+      else m_pointer.Drag(PressPointOf(*object), c.to, c.seconds);
+      return "";
+    }
+    case K::Wait: m_pointer.StepSeconds(c.seconds); return "";
+    case K::WaitFrames: m_pointer.StepFrames(c.count); return "";
+    case K::KeyBack:
+      input.BackKey();
+      m_driver.StepFrame();
+      return "";
+    case K::Expect: return ExpectObject(c);
+    case K::ExpectScene: {
+      const std::string& found = world.activeScene().name();
+      return found == c.name ? "" : "expect-scene: expected " + c.name + ", found " + found;
+    }
+    case K::ExpectPref: {
+      Preferences& prefs = world.prefs();
+      if (!prefs.HasKey(c.name))
+        return "expect-pref " + c.name + ": expected " + std::to_string(c.count) + ", found no such key";
+      const int found = prefs.GetInt(c.name);
+      return found == c.count ? ""
+                              : "expect-pref " + c.name + ": expected " + std::to_string(c.count) + ", found " +
+                                    std::to_string(found);
+    }
+    case K::ExpectLog:
+      if (m_driver.log().ConsumeContaining(c.name)) return "";
+      return "expect-log " + c.name + ": no debug line containing \"" + c.name + "\" since the last expect-log";
+    case K::Shot: {
+      std::string error;
+      return m_driver.Screenshot(c.name, error) ? "" : "shot " + c.name + ": " + error;
+    }
+    // The recorder's commands feed one event and run no frame, exactly as it was fed.
+    case K::FingerDown: input.FingerDown(VirtualPointer::kFingerId, c.from.ToPixels(mapping)); return "";
+    case K::FingerMove: input.FingerMove(VirtualPointer::kFingerId, c.from.ToPixels(mapping)); return "";
+    case K::FingerUp: input.FingerUp(VirtualPointer::kFingerId, c.from.ToPixels(mapping)); return "";
+    case K::FingerCancel: input.FingerCancel(VirtualPointer::kFingerId); return "";
+    case K::MouseDown: input.MouseButton(true, c.from.ToPixels(mapping)); return "";
+    case K::MouseMove: input.MouseMove(c.from.ToPixels(mapping)); return "";
+    case K::MouseUp: input.MouseButton(false, c.from.ToPixels(mapping)); return "";
+    case K::BackKeyEvent: input.BackKey(); return "";
+    case K::FocusLost: input.FocusLost(); return "";
+  }
+  return "";
+}
+
+std::string ScriptRunner::ExpectObject(const ScriptCommand& c) {
+  const std::string head = "expect " + c.name + " " + c.property + ": ";
+  const ExpectProperty* property = FindExpectProperty(c.property);
+  if (!property) return head + "no such property";  // unregistered after parsing
+  World& world = m_driver.world();
+  GameObject* object = FindObjectByPath(world, c.name);
+  if (!object) return head + "no object at " + c.name;
+  const std::string failure = property->check(ExpectContext{world, *object, c.name, c.value});
+  return failure.empty() ? "" : head + failure;
+}
