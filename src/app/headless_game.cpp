@@ -1,0 +1,61 @@
+#include "app/headless_game.h"
+
+#include <filesystem>
+
+#include "app/game_registry.h"
+#include "platform/device/headless_device_services.h"
+#include "platform/prefs/preferences.h"
+#include "platform/render/debug_view_renderer.h"
+#include "platform/render/offscreen_canvas.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/world/world.h"
+
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const CommandLine& options)
+    : m_log(false), m_frameSeconds(options.fixedDt > 0 ? options.fixedDt : 1.0f / 60) {
+  WorldOptions w;
+  w.assetsDir = options.assetsDir;
+  w.prefsPath = options.prefs.empty() ? Preferences::DefaultPath() : options.prefs;
+  w.seed = options.seed;
+  w.headless = true;
+  m_world = std::make_unique<World>(w);
+  RegisterGameComponents(m_world->registry());
+
+  auto device = std::make_unique<HeadlessDeviceServices>();
+  device->SetScreenSize(options.windowWidth, options.windowHeight);
+  device->SetNetworkReachable(!options.offline);
+  m_world->SetDevice(std::move(device));
+
+  m_view = std::make_unique<DebugViewRenderer>(options.windowWidth, options.windowHeight);
+  m_world->SetRenderer(m_view.get());
+  m_world->scenes().LoadProjectSettings();
+}
+
+HeadlessGame::~HeadlessGame() {
+  m_world->SetRenderer(nullptr);
+  m_world.reset();
+}
+
+void HeadlessGame::StepFrame() { m_world->Frame(m_frameSeconds); }
+
+bool HeadlessGame::LoadScene(const std::string& nameOrFile, std::string& errors) {
+  if (m_world->scenes().LoadSceneNow(nameOrFile)) return true;
+  errors = JoinLines(m_world->scenes().lastErrors());
+  return false;
+}
+
+bool HeadlessGame::Screenshot(const std::string& file, std::string& error) {
+  std::filesystem::path path(file);
+  if (path.is_relative() && !m_screenshotFolder.empty()) path = std::filesystem::path(m_screenshotFolder) / path;
+  // The canvas holds what the last frame drew.
+  return m_view->canvas().SavePng(path.string(), &error);
+}

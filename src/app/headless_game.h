@@ -1,0 +1,38 @@
+#pragma once
+// The game without a window: the shipped configuration of the world (no ad layer, the log on
+// standard error, preferences in a file) stepped with a fixed frame time, with the debug view as
+// its picture so screenshots work on a machine without a display. Input scripts and the demo tour
+// drive it through the ScriptDriver interface.
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/log/log_capture.h"
+#include "platform/script/script_driver.h"
+
+class DebugViewRenderer;
+class World;
+
+class HeadlessGame : public ScriptDriver {
+ public:
+  explicit HeadlessGame(const CommandLine& options);
+  ~HeadlessGame() override;
+
+  // Where relative screenshot names go (the demo's output folder); empty: as given.
+  void SetScreenshotFolder(std::string folder) { m_screenshotFolder = std::move(folder); }
+
+  World& world() override { return *m_world; }
+  void StepFrame() override;
+  float frameSeconds() const override { return m_frameSeconds; }
+  bool LoadScene(const std::string& nameOrFile, std::string& errors) override;
+  LogCapture& log() override { return m_log; }
+  bool Screenshot(const std::string& file, std::string& error) override;
+
+ private:
+  LogCapture m_log;
+  std::unique_ptr<World> m_world;
+  std::unique_ptr<DebugViewRenderer> m_view;
+  float m_frameSeconds;
+  std::string m_screenshotFolder;
+};
