@@ -75,6 +75,13 @@ void World::AddFrameSystem(FrameSystem* system) {
 
 void World::RemoveFrameSystem(FrameSystem* system) { std::erase(m_frameSystems, system); }
 
+void World::AddInputSystem(FrameSystem* system) {
+  if (std::find(m_inputSystems.begin(), m_inputSystems.end(), system) == m_inputSystems.end())
+    m_inputSystems.push_back(system);
+}
+
+void World::RemoveInputSystem(FrameSystem* system) { std::erase(m_inputSystems, system); }
+
 void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
   if (!scene) return;
   m_activeScene->Unload();
@@ -108,6 +115,7 @@ void World::Frame(float realDeltaSeconds) {
   // Steps beyond the limit are dropped, not owed: a slow frame never snowballs.
   if (steps == t.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, double(t.fixedDeltaTime));
 
+  for (size_t i = 0; i < m_inputSystems.size(); ++i) m_inputSystems[i]->Advance(t.deltaTime, t.unscaledDeltaTime);
   RunStarts();
   RunUpdates();
   m_scheduler->RunDue();

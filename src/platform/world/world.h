@@ -44,7 +44,7 @@ class World {
   static World& Current();
   static World* CurrentOrNull();
 
-  // One frame: input → fixed physics steps → Start → Update → routines and delayed calls → tweens →
+  // One frame: input → fixed physics steps → input systems → Start → Update → routines and delayed calls → tweens →
   // frame systems → render and OnGUI → destroys → a requested scene load → preference flush.
   void Frame(float realDeltaSeconds);
 
@@ -75,6 +75,10 @@ class World {
   void SetRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
   void AddFrameSystem(FrameSystem* system);
   void RemoveFrameSystem(FrameSystem* system);
+  // Systems that act on this frame's input before any Start or Update (presses on colliders, the
+  // UI event system). Advanced right after the physics steps.
+  void AddInputSystem(FrameSystem* system);
+  void RemoveInputSystem(FrameSystem* system);
 
   // Called by the object model.
   void RequestDestroy(HandleId id) { m_pendingDestroys.push_back(id); }
@@ -102,6 +106,7 @@ class World {
   PhysicsStepper* m_physics = nullptr;
   FrameRenderer* m_renderer = nullptr;
   std::vector<FrameSystem*> m_frameSystems;
+  std::vector<FrameSystem*> m_inputSystems;
 
   std::vector<HandleId> m_pendingDestroys;
   std::vector<HandleId> m_destroyBatch;
