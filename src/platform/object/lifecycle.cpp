@@ -60,7 +60,12 @@ void Lifecycle::ActivateTree(GameObject* root) {
 }
 
 void Lifecycle::DeactivateTree(GameObject* root) {
-  for (size_t i = 0; i < root->m_components.size(); ++i) DisableComponent(root->m_components[i].get());
+  for (size_t i = 0; i < root->m_components.size(); ++i) {
+    Component* c = root->m_components[i].get();
+    DisableComponent(c);
+    // Routines end with their object's activity, at once, not at the next routine pass.
+    c->StopAllCoroutines();
+  }
   Transform* t = root->m_transform;
   for (size_t i = 0; i < t->m_children.size(); ++i) DeactivateTree(t->m_children[i]->gameObject());
 }
