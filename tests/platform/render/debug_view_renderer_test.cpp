@@ -10,7 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/render/heap_counter.h"
+#include "support/allocation_counter.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/temp_folder.h"
 #include "platform/world/world.h"
@@ -162,9 +162,9 @@ TEST_F(DebugViewTest, RendersInsideTheFrameLoopWithoutAllocating) {
   EXPECT_TRUE(Marked(PixelOf({-2.5f, -1.5f}))) << "drawn by the frame loop";
 
   renderer.Render(world);  // warmed up
-  heap_counter::Begin();
+  allocation_counter::Begin();
   for (int i = 0; i < 5; ++i) renderer.Render(world);
-  EXPECT_EQ(heap_counter::End(), 0u);
+  EXPECT_EQ(allocation_counter::End(), 0u);
   world.SetRenderer(nullptr);
 }
 

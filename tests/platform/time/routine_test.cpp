@@ -9,7 +9,7 @@
 #include "platform/object/lifecycle.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/time/counting_new.h"
+#include "support/allocation_counter.h"
 #include "platform/time/routine.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"

@@ -1,14 +1,15 @@
-#include "platform/render/heap_counter.h"
+#include "support/allocation_counter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-bool g_counting = false;
-size_t g_count = 0;
+std::atomic<bool> g_counting{false};
+std::atomic<size_t> g_count{0};
 
 void* Allocate(std::size_t size) {
-  if (g_counting) ++g_count;
+  if (g_counting.load(std::memory_order_relaxed)) g_count.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -21,7 +22,7 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace heap_counter {
+namespace allocation_counter {
 void Begin() {
   g_count = 0;
   g_counting = true;
@@ -30,4 +31,6 @@ size_t End() {
   g_counting = false;
   return g_count;
 }
-}  // namespace heap_counter
+}  // namespace allocation_counter
+
+size_t CountAllocations::count() const { return g_count; }
