@@ -7,18 +7,19 @@
 
 enum class AssetKind { Sprite, AudioClip, AnimationClip, Texture, Material, Font };
 
-// The loaded assets. Their contents grow with the renderer, the audio and the animator; at this
-// layer an asset is known by the file it came from.
+// A loaded asset, known by the file it came from. Each kind is defined by the subsystem that uses
+// it (render/sprite.h, audio/audio_clip.h, animation/animation_clip.h, ui/font.h);
+// assets/asset_types.h brings them all.
 struct AssetBase {
   std::string path;  // relative to the assets folder, '/' separated
   virtual ~AssetBase() = default;
 };
-struct Sprite : AssetBase {};
-struct AudioClip : AssetBase {};
-struct AnimationClip : AssetBase {};
-struct Texture : AssetBase {};
-struct Material : AssetBase {};
-struct Font : AssetBase {};
+struct Sprite;
+struct AudioClip;
+struct AnimationClip;
+struct Texture;
+struct Material;
+struct Font;
 
 template <class T> struct AssetKindOf;
 template <> struct AssetKindOf<Sprite> { static constexpr AssetKind kind = AssetKind::Sprite; };

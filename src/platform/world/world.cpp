@@ -5,6 +5,7 @@
 
 #include "platform/ads/absent_ad_layer.h"
 #include "platform/assets/asset_store.h"
+#include "platform/audio/audio_backend.h"
 #include "platform/data/component_registry.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/input/input.h"
@@ -54,6 +55,7 @@ World::~World() {
   if (m_prefs) m_prefs->Flush();
   m_activeScene.reset();
   m_persistentScene.reset();
+  m_audio.reset();
   g_current = m_previousCurrent;
 }
 
@@ -66,6 +68,7 @@ World* World::CurrentOrNull() { return g_current; }
 
 void World::SetDevice(std::unique_ptr<DeviceServices> device) { if (device) m_device = std::move(device); }
 void World::SetAds(std::unique_ptr<AdLayer> ads) { if (ads) m_ads = std::move(ads); }
+void World::SetAudio(std::unique_ptr<AudioBackend> audio) { m_audio = std::move(audio); }
 void World::SetPrefs(std::unique_ptr<Preferences> prefs) { if (prefs) m_prefs = std::move(prefs); }
 
 void World::AddFrameSystem(FrameSystem* system) {

@@ -15,6 +15,7 @@
 
 class AdLayer;
 class AssetStore;
+class AudioBackend;
 class Component;
 class ComponentRegistry;
 class DeviceServices;
@@ -66,6 +67,9 @@ class World {
   Preferences& prefs() { return *m_prefs; }
   DeviceServices& device() { return *m_device; }
   AdLayer& ads() { return *m_ads; }
+  // The sound output; null until one is installed (the mixer in a window, the recorder headless).
+  AudioBackend* audio() { return m_audio.get(); }
+  void SetAudio(std::unique_ptr<AudioBackend> audio);
   const WorldOptions& options() const { return m_options; }
 
   void SetDevice(std::unique_ptr<DeviceServices> device);
@@ -103,6 +107,7 @@ class World {
   std::unique_ptr<Preferences> m_prefs;
   std::unique_ptr<DeviceServices> m_device;
   std::unique_ptr<AdLayer> m_ads;
+  std::unique_ptr<AudioBackend> m_audio;
   PhysicsStepper* m_physics = nullptr;
   FrameRenderer* m_renderer = nullptr;
   std::vector<FrameSystem*> m_frameSystems;

@@ -1,0 +1,6 @@
+#pragma once
+// A font asset (TTF or OTF) for UI text.
+
+#include "platform/assets/asset_ref.h"
+
+struct Font : AssetBase {};
