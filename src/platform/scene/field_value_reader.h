@@ -1,0 +1,51 @@
+#pragma once
+// Writes JSON values of a scene file into component fields, checking each against the field's
+// kind. Object references are only checked for shape here and handed back, to be resolved once
+// every object of the scene exists.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/field.h"
+
+class AssetStore;
+
+class FieldValueReader {
+ public:
+  struct PendingRef {
+    FieldRef field;                // FieldKind::ObjectRef
+    const nlohmann::json* value;   // a string; owned by the loaded document
+    std::string pointer;           // JSON pointer of the value
+    size_t context;                // the loader's file context the path is written in
+  };
+
+  FieldValueReader(AssetStore& assets, std::vector<std::string>& errors, std::vector<PendingRef>& refs)
+      : m_assets(assets), m_errors(errors), m_refs(refs) {}
+
+  // The file errors name and the context pending references carry, for the values that follow.
+  void SetSource(const std::string* file, size_t context) { m_file = file; m_context = context; }
+
+  void Read(const FieldRef& field, const nlohmann::json& value, const std::string& pointer);
+
+  // The object-level keys: [x, y] or [x, y, z]; a number or [x, y(, z)] for a scale.
+  bool ReadPosition(const nlohmann::json& value, const std::string& pointer, Vec3& out);
+  bool ReadScale(const nlohmann::json& value, const std::string& pointer, Vec3& out);
+  bool ReadNumber(const nlohmann::json& value, const std::string& pointer, float& out);
+
+  void Fail(const std::string& pointer, std::string_view expected, const nlohmann::json* found);
+  void Fail(const std::string& pointer, std::string_view expected, std::string_view found);
+  const std::string& file() const { return *m_file; }
+
+ private:
+  bool ReadColor(const nlohmann::json& value, Color& out);
+  void ReadAsset(const FieldRef& field, const nlohmann::json& value, const std::string& pointer);
+
+  AssetStore& m_assets;
+  std::vector<std::string>& m_errors;
+  std::vector<PendingRef>& m_refs;
+  const std::string* m_file = nullptr;
+  size_t m_context = 0;
+};

@@ -1,0 +1,93 @@
+// The content checker on the shipped assets and on a copy with broken files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/game_registry.h"
+#include "platform/data/component_registry.h"
+#include "platform/scene/content_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// Replaces the one occurrence of `from`; fails the test when it is not there exactly once.
+void Edit(const fs::path& p, const std::string& from, const std::string& to) {
+  std::string text = ReadText(p);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  WriteText(p, text);
+}
+
+class ContentCheckTest : public ::testing::Test {
+ protected:
+  ContentCheckTest() {
+    RegisterGameComponents(registry);
+    copy = fs::temp_directory_path() / ("playhouse_check_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(copy);
+    fs::copy(PLAYHOUSE_SOURCE_ASSETS, copy, fs::copy_options::recursive);
+  }
+  ~ContentCheckTest() override { fs::remove_all(copy); }
+
+  ComponentRegistry registry;
+  fs::path copy;
+};
+
+TEST_F(ContentCheckTest, TheShippedContentHasNoProblems) {
+  EXPECT_EQ(CheckContent(PLAYHOUSE_SOURCE_ASSETS, registry), std::vector<std::string>{});
+  EXPECT_EQ(CheckContent(copy.string(), registry), std::vector<std::string>{}) << "an unchanged copy is as sound";
+}
+
+TEST_F(ContentCheckTest, ABrokenCopyReportsEveryProblemWithFileAndPlace) {
+  Edit(copy / "scenes/engine_demo.json", R"("name": "Crumbs",)", R"("name": "Crumbs", "tag": "Tabel",)");
+  Edit(copy / "scenes/templates/demo_panel.json", R"("name": "Frame",)", R"("name": "Frame", "components": [{ "type": "Nothing" }],)");
+  WriteText(copy / "scenes/extra/stray.json", R"({ "objects": [{ "name": "A" }, { "name": "B", "layer": "Water" }] })");
+  WriteText(copy / "scenes/extra/broken.json", "{ \"objects\": [ }");
+
+  const std::string water =
+      R"(scenes/extra/stray.json: /objects/1/layer: expected a physics layer of the project settings (Default, InteractableObject, TappableObject, UI), found "Water")";
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{
+                R"(scenes/engine_demo.json: /objects/0/children/1/children/2/tag: expected a tag listed in the project settings, found "Tabel")",
+                R"(scenes/templates/demo_panel.json: /objects/0/children/0/components/0/type: expected a registered component type, found "Nothing")",
+                "scenes/extra/broken.json: line 1, column 16: expected valid JSON, found syntax error while parsing value - "
+                "unexpected '}'; expected '[', '{', or a literal",
+                water,
+            }));
+}
+
+TEST_F(ContentCheckTest, BrokenSettingsOrAMissingCatalogueFileAreReported) {
+  fs::remove(copy / "scenes/engine_demo.json");
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{"project.json: /scenes/0/file: expected an existing scene file, found "
+                                      "\"scenes/engine_demo.json\" (no file at " +
+                                      copy.string() + "/scenes/engine_demo.json)"}));
+
+  Edit(copy / "project.json", R"("Untagged", )", "");
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{
+                R"(project.json: /tags: expected a list that contains "Untagged", found ["MainCamera","Ground","Character","Balloon","trash","han...)"}))
+      << "without usable settings only their problems are reported";
+}
+
+}  // namespace
