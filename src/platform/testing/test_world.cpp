@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/ads/recording_ad_layer.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/input/input.h"
 #include "platform/object/scene.h"
@@ -35,6 +36,9 @@ TestWorld::TestWorld(TestWorldOptions options)
   auto device = std::make_unique<HeadlessDeviceServices>();
   m_device = device.get();
   m_world->SetDevice(std::move(device));
+  auto audio = std::make_unique<RecordingAudioBackend>();
+  m_audio = audio.get();
+  m_world->SetAudio(std::move(audio));
   if (m_options.registerComponents) m_options.registerComponents(m_world->registry());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A headless world for tests, benchmarks and scripted runs: a World with a recording ad layer,
-// headless device services, in-memory (or temp-file) preferences, a quiet log capture, a fixed
-// frame time and a seed, plus a virtual finger and mouse that drive input the way a player does.
+// A headless world for tests, benchmarks and scripted runs: a World with a recording ad layer, a
+// recording audio output, headless device services, in-memory (or temp-file) preferences, a quiet
+// log capture, a fixed frame time and a seed, plus a virtual finger and mouse that drive input the
+// way a player does.
 // It is a ScriptDriver, so input scripts run on it.
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class HeadlessDeviceServices;
 class Input;
 class Preferences;
 class RecordingAdLayer;
+class RecordingAudioBackend;
 class Scene;
 class World;
 
@@ -79,6 +81,8 @@ class TestWorld : public ScriptDriver {
   LogCapture& log() override { return m_log; }
   Preferences& prefs();
   RecordingAdLayer& ads() { return *m_ads; }
+  // The recorder installed at construction; a test that installs another output must not use it.
+  RecordingAudioBackend& audio() { return *m_audio; }
   HeadlessDeviceServices& device() { return *m_device; }
   // The mapping in use now (camera position, screen size).
   ScreenMapping screen();
@@ -96,6 +100,7 @@ class TestWorld : public ScriptDriver {
   LogCapture m_log;  // first: it sees the world's start and outlives its end
   std::unique_ptr<World> m_world;
   RecordingAdLayer* m_ads = nullptr;         // owned by the world
+  RecordingAudioBackend* m_audio = nullptr;  // owned by the world
   HeadlessDeviceServices* m_device = nullptr;  // owned by the world
   VirtualPointer m_pointer;
   std::string m_loadErrors;
