@@ -1,0 +1,6 @@
+#pragma once
+// The animation folder's component types (Animator).
+
+class ComponentRegistry;
+
+void RegisterAnimationComponents(ComponentRegistry& registry);
