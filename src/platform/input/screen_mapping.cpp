@@ -2,6 +2,8 @@
 
 #include "platform/device/device_services.h"
 #include "platform/input/input.h"
+#include "platform/object/transform.h"
+#include "platform/render/camera.h"
 #include "platform/world/world.h"
 
 Vec2 ScreenMapping::WorldToScreen(Vec2 world) const {
@@ -18,6 +20,11 @@ Vec2 ScreenMapping::ScreenToWorld(Vec2 pixels) const {
 
 ScreenMapping ScreenMapping::ForWorld(World& world) {
   ScreenMapping mapping = world.input().screenMapping();
+  // The main camera, once there is one, is where the world is seen from.
+  if (const Camera* camera = Camera::MainIn(world)) {
+    mapping.cameraPosition = camera->transform()->position().xy();
+    if (camera->orthographicSize > 0) mapping.orthographicSize = camera->orthographicSize;
+  }
   const DeviceServices& device = world.device();
   // A device that reports no size yet (a window not created) keeps the configured one.
   if (device.ScreenWidth() > 0 && device.ScreenHeight() > 0) {

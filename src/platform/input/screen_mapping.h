@@ -1,8 +1,8 @@
 #pragma once
-// World units ↔ screen pixels, in one place until the world camera exists: an orthographic view of
-// `orthographicSize` (half the view height, world units) centred on `cameraPosition`. The camera
-// that arrives with the renderer replaces this; every conversion goes through here meanwhile, so
-// swapping it is one change. Pixels have the origin at the bottom-left, y up.
+// World units ↔ screen pixels for input: an orthographic view of `orthographicSize` (half the view
+// height, world units) centred on `cameraPosition`. ForWorld takes both from the main camera when
+// there is one (render/camera.h), else from the input's configured mapping. Pixels have the origin
+// at the bottom-left, y up.
 
 #include "platform/math/vec.h"
 
@@ -18,8 +18,9 @@ struct ScreenMapping {
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ScreenToWorld(Vec2 pixels) const;
 
-  // The running world's mapping: its input's camera position and view size, with the screen size
-  // of its device services. Without a world, the defaults above.
+  // The running world's mapping: the main camera's position and orthographic size (without a
+  // camera, its input's configured ones), with the screen size of its device services. Without a
+  // world, the defaults above.
   static ScreenMapping ForWorld(World& world);
   static ScreenMapping Current();
 };

@@ -1,0 +1,173 @@
+#include "platform/render/sprite_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/asset_file.h"
+#include "platform/assets/asset_store.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool EndsWithNoCase(const std::string& s, const char* suffix) {
+  const size_t n = std::char_traits<char>::length(suffix);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+// "0.5", "[1, 2]", "\"text\"": what a value looked like, for error messages.
+std::string Shown(const Json& value) {
+  std::string text = value.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+bool IsFiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+
+// An array of `count` finite numbers.
+bool ReadNumbers(const Json& value, size_t count, float* out) {
+  if (!value.is_array() || value.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!IsFiniteNumber(value[i])) return false;
+    out[i] = value[i].get<float>();
+  }
+  return true;
+}
+
+template <class T>
+std::shared_ptr<T> Read(const std::string& fullPath, std::string* error, ImageSource& image) {
+  std::string bytes;
+  if (!AssetFile::Read(fullPath, bytes)) {
+    Fail(error, "cannot read " + fullPath);
+    return nullptr;
+  }
+  if (!ReadImageSource(std::move(bytes), fullPath, image, error)) return nullptr;
+  return std::make_shared<T>();
+}
+
+}  // namespace
+
+bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageSource& out, std::string* error) {
+  const bool svg = EndsWithNoCase(fileForErrors, ".svg");
+  if (bytes.empty()) return Fail(error, fileForErrors + ": the file is empty");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return Fail(error, fileForErrors + ": " + SDL_GetError());
+  // Decoded once now, so a broken file is reported at load (and by --check), not at first draw.
+  // The signature check comes first: SDL_image's SVG parser leaks a little on text that is no SVG.
+  const bool looksRight = svg ? IMG_isSVG(rw) != 0 : IMG_isPNG(rw) != 0;
+  SDL_Surface* surface = nullptr;
+  if (looksRight) surface = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
+  else IMG_SetError("the file does not start like one");
+  SDL_RWclose(rw);
+  if (!surface) {
+    return Fail(error, fileForErrors + ": not a readable " + (svg ? "SVG" : "PNG") + " picture (" + IMG_GetError() +
+                           ")");
+  }
+  const int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (w <= 0 || h <= 0) return Fail(error, fileForErrors + ": the picture has no size");
+  out.format = svg ? ImageFormat::Svg : ImageFormat::Png;
+  out.bytes = std::move(bytes);
+  out.widthPixels = w;
+  out.heightPixels = h;
+  out.serial = NextImageSerial();
+  return true;
+}
+
+bool ApplySpriteMeta(std::string_view text, const std::string& metaFile, Sprite& sprite, std::string* error) {
+  Json root;
+  try {
+    root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+  } catch (const Json::parse_error& e) {
+    return Fail(error, metaFile + ": not valid JSON: " + e.what());
+  }
+  if (!root.is_object()) return Fail(error, metaFile + ": expected an object { ... }, found " + Shown(root));
+
+  std::string problems;
+  auto problem = [&](const std::string& field, const std::string& expected, const Json& found) {
+    if (!problems.empty()) problems += "; ";
+    problems += metaFile + ": " + field + ": expected " + expected + ", found " + Shown(found);
+  };
+  Sprite result = sprite;
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    const std::string& key = it.key();
+    const Json& value = it.value();
+    if (key == "pixelsPerUnit") {
+      if (!IsFiniteNumber(value) || value.get<double>() <= 0)
+        problem(key, "a number above 0", value);
+      else
+        result.pixelsPerUnit = value.get<float>();
+    } else if (key == "pivot") {
+      float p[2];
+      if (!ReadNumbers(value, 2, p))
+        problem(key, "[x, y] (0 to 1 across the picture)", value);
+      else
+        result.pivot = {p[0], p[1]};
+    } else if (key == "border") {
+      float b[4];
+      if (!ReadNumbers(value, 4, b) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0) {
+        problem(key, "[left, bottom, right, top] in source pixels, none below 0", value);
+      } else if (b[0] + b[2] > sprite.image.widthPixels || b[1] + b[3] > sprite.image.heightPixels) {
+        problem(key,
+                "borders that fit the picture (" + std::to_string(sprite.image.widthPixels) + " x " +
+                    std::to_string(sprite.image.heightPixels) + " pixels)",
+                value);
+      } else {
+        result.border = {b[0], b[1], b[2], b[3]};
+      }
+    } else {
+      problem(key, "one of pixelsPerUnit, pivot, border (unknown field)", value);
+    }
+  }
+  if (!problems.empty()) return Fail(error, problems);
+  sprite = std::move(result);
+  return true;
+}
+
+std::shared_ptr<Sprite> LoadSpriteFile(const std::string& fullPath, const std::string& path, std::string* error) {
+  ImageSource image;
+  std::shared_ptr<Sprite> sprite = Read<Sprite>(fullPath, error, image);
+  if (!sprite) return nullptr;
+  sprite->path = path;
+  sprite->image = std::move(image);
+  const std::string metaFile = fullPath + ".meta.json";
+  if (AssetFile::Exists(metaFile)) {
+    std::string text;
+    if (!AssetFile::Read(metaFile, text)) {
+      Fail(error, "cannot read " + metaFile);
+      return nullptr;
+    }
+    if (!ApplySpriteMeta(text, metaFile, *sprite, error)) return nullptr;
+  }
+  return sprite;
+}
+
+std::shared_ptr<Texture> LoadTextureFile(const std::string& fullPath, const std::string& path, std::string* error) {
+  ImageSource image;
+  std::shared_ptr<Texture> texture = Read<Texture>(fullPath, error, image);
+  if (!texture) return nullptr;
+  texture->path = path;
+  texture->image = std::move(image);
+  return texture;
+}
+
+void InstallSpriteLoader(AssetStore& store) {
+  store.SetLoader(AssetKind::Sprite, [](const std::string& fullPath, const std::string& path, std::string* error) {
+    return std::shared_ptr<AssetBase>(LoadSpriteFile(fullPath, path, error));
+  });
+  store.SetLoader(AssetKind::Texture, [](const std::string& fullPath, const std::string& path, std::string* error) {
+    return std::shared_ptr<AssetBase>(LoadTextureFile(fullPath, path, error));
+  });
+}

@@ -1,0 +1,130 @@
+#include "platform/render/sprite_texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/debug_log.h"
+#include "platform/render/sprite.h"
+
+namespace {
+
+constexpr float kScaleSteps = 1024;  // raster scales closer than 1/1024 share a texture
+
+int32_t ScaleKey(float scale) { return static_cast<int32_t>(std::lround(scale * kScaleSteps)); }
+
+// The image decoded (PNG) or rasterised (SVG) into a surface; null with SDL's reason logged.
+SDL_Surface* Decode(const ImageSource& image, float rasterScale, int& width, int& height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(image.bytes.data(), static_cast<int>(image.bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = nullptr;
+  if (image.format == ImageFormat::Svg) {
+    width = std::max(1, static_cast<int>(std::lround(image.widthPixels * rasterScale)));
+    height = std::max(1, static_cast<int>(std::lround(image.heightPixels * rasterScale)));
+    surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    // SDL_image rounds its surface size up after a float scale, so 100 px at 0.3 can come back 31
+    // wide with a transparent last column; keep exactly the size asked for.
+    if (surface && (surface->w > width || surface->h > height)) {
+      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+      if (exact) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface, nullptr, exact, nullptr);
+      }
+      SDL_FreeSurface(surface);
+      surface = exact;
+    }
+  } else {
+    surface = IMG_LoadPNG_RW(rw);
+    if (surface) {
+      width = surface->w;
+      height = surface->h;
+    }
+  }
+  SDL_RWclose(rw);
+  return surface;
+}
+
+}  // namespace
+
+// Textures are not destroyed here: the renderer may already be gone (and took them with it); if it
+// lives on, it frees them when it goes.
+SpriteTextureCache::~SpriteTextureCache() = default;
+
+void SpriteTextureCache::SetRenderer(SDL_Renderer* renderer, int generation) {
+  if (renderer == m_renderer && generation == m_generation) return;
+  m_entries.clear();  // not destroyed: they went with the old renderer
+  m_renderer = renderer;
+  m_generation = generation;
+  SDL_RendererInfo info{};
+  m_software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+CachedTexture SpriteTextureCache::Get(const Sprite& sprite, float screenPixelsPerUnit) {
+  const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100;
+  return Get(sprite.image, screenPixelsPerUnit / ppu, sprite.path);
+}
+
+CachedTexture SpriteTextureCache::Get(const ImageSource& image, float rasterScale, const std::string& nameForErrors) {
+  if (!m_renderer || !image.isValid() || !(rasterScale > 0)) return {};
+  const bool svg = image.format == ImageFormat::Svg;
+  const Key key{image.serial, svg ? ScaleKey(rasterScale) : 0};
+  auto it = m_entries.find(key);
+  if (it != m_entries.end()) return it->second.texture;
+
+  Entry entry;
+  entry.svg = svg;
+  entry.texture = Create(image, rasterScale, nameForErrors, entry.failed);
+  m_entries.emplace(key, entry);
+  return entry.texture;
+}
+
+CachedTexture SpriteTextureCache::Create(const ImageSource& image, float rasterScale, const std::string& name,
+                                         bool& failed) {
+  int width = 0, height = 0;
+  SDL_Surface* surface = Decode(image, rasterScale, width, height);
+  if (!surface) {
+    failed = true;
+    Debug::LogError("cannot draw " + name + ": " + IMG_GetError());
+    return {};
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    failed = true;
+    Debug::LogError("cannot make a texture for " + name + ": " + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Art is rasterised near its drawn size; on a GPU linear filtering hides what scaling remains.
+  // SDL's software renderer draws rectangles of geometry as copies of whole-pixel source rectangles,
+  // and its linear stretch then bleeds the transparent outside into a masked or sliced piece's
+  // edge: nearest keeps those pieces exact.
+  SDL_SetTextureScaleMode(texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  ++m_creations;
+  CachedTexture out;
+  out.texture = texture;
+  out.widthPixels = width;
+  out.heightPixels = height;
+  out.scaleX = static_cast<float>(width) / image.widthPixels;
+  out.scaleY = static_cast<float>(height) / image.heightPixels;
+  return out;
+}
+
+void SpriteTextureCache::DropSvgTextures() {
+  for (auto it = m_entries.begin(); it != m_entries.end();) {
+    if (it->second.svg) {
+      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      it = m_entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SpriteTextureCache::Clear() {
+  for (auto& [key, entry] : m_entries)
+    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+  m_entries.clear();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// SDL textures for the pictures of sprites and textures, made for one renderer and one raster
+// density, keyed by (picture, raster scale, renderer generation). SVG is rasterised at the density
+// asked for, so art is crisp on any screen; PNG is decoded once. A miss creates the texture (once);
+// a hit allocates nothing. When the density changes (a resize) or the renderer is re-created, the
+// stale textures go.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct ImageSource;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Sprite;
+struct Texture;
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  int widthPixels = 0;   // the texture's own size
+  int heightPixels = 0;
+  float scaleX = 1;      // texture pixels per source pixel
+  float scaleY = 1;
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+class SpriteTextureCache {
+ public:
+  SpriteTextureCache() = default;
+  ~SpriteTextureCache();
+  SpriteTextureCache(const SpriteTextureCache&) = delete;
+  SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+
+  // The renderer textures are made for. A different renderer or generation forgets every texture
+  // without destroying it: SDL frees a renderer's textures with the renderer, which is gone or
+  // about to go. Same renderer and generation: nothing happens.
+  void SetRenderer(SDL_Renderer* renderer, int generation);
+  SDL_Renderer* renderer() const { return m_renderer; }
+  int generation() const { return m_generation; }
+
+  // A sprite's picture for drawing at `screenPixelsPerUnit` target pixels per world unit (SVG:
+  // rasterised at screenPixelsPerUnit / sprite.pixelsPerUnit). Empty when the picture cannot be
+  // made; the failure is logged once per picture.
+  CachedTexture Get(const Sprite& sprite, float screenPixelsPerUnit);
+  // A picture at `rasterScale` texture pixels per source pixel (PNG ignores the scale).
+  CachedTexture Get(const ImageSource& image, float rasterScale, const std::string& nameForErrors);
+
+  // Destroys every rasterised SVG texture (PNG ones serve every density): the world renderer calls
+  // it when the target's pixels per unit change, so a resize re-rasterises once.
+  void DropSvgTextures();
+  // Destroys every texture (the renderer must still exist). Destroying the cache only forgets them:
+  // SDL frees a renderer's textures with the renderer.
+  void Clear();
+  size_t size() const { return m_entries.size(); }
+  // Textures created so far (a test sees whether a frame rasterised anything).
+  uint64_t creations() const { return m_creations; }
+
+ private:
+  struct Key {
+    uint64_t serial;
+    int32_t scaleKey;  // raster scale in 1/1024 steps; 0 for PNG (one decode serves every scale)
+    bool operator==(const Key& o) const { return serial == o.serial && scaleKey == o.scaleKey; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const { return static_cast<size_t>(k.serial * 1000003u) ^ static_cast<size_t>(k.scaleKey); }
+  };
+  struct Entry {
+    CachedTexture texture;
+    bool svg = false;
+    bool failed = false;  // logged once; not tried again at this scale
+  };
+
+  CachedTexture Create(const ImageSource& image, float rasterScale, const std::string& nameForErrors, bool& failed);
+
+  SDL_Renderer* m_renderer = nullptr;
+  int m_generation = 0;
+  bool m_software = false;  // SDL's software renderer (headless runs, screenshots)
+  std::unordered_map<Key, Entry, KeyHash> m_entries;
+  uint64_t m_creations = 0;
+};

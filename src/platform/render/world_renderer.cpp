@@ -1,0 +1,174 @@
+#include "platform/render/world_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/input.h"
+#include "platform/object/game_object.h"
+#include "platform/object/scene.h"
+#include "platform/object/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/offscreen_canvas.h"
+#include "platform/render/render_pass.h"
+#include "platform/render/renderer_2d.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/world/world.h"
+
+namespace {
+uint8_t ToByte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer, int widthPixels, int heightPixels) {
+  SetTarget(renderer, widthPixels, heightPixels);
+}
+
+WorldRenderer::WorldRenderer(OffscreenCanvas& canvas) : m_canvas(&canvas) { SyncCanvas(); }
+
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::SetTarget(SDL_Renderer* renderer, int widthPixels, int heightPixels) {
+  // A new renderer may reuse the old one's address; counting every change of pointer keeps the
+  // cache from handing out textures of a renderer that is gone.
+  if (renderer != m_renderer) {
+    ++m_generation;
+    m_preloadPending = true;
+  }
+  m_renderer = renderer;
+  m_width = std::max(1, widthPixels);
+  m_height = std::max(1, heightPixels);
+  m_textures.SetRenderer(renderer, m_generation);
+}
+
+void WorldRenderer::ForgetTextures() {
+  ++m_generation;
+  m_preloadPending = true;
+  m_textures.SetRenderer(m_renderer, m_generation);
+}
+
+void WorldRenderer::SyncCanvas() {
+  if (!m_canvas) return;
+  if (m_canvas->rendererGeneration() != m_canvasGeneration) {
+    m_canvasGeneration = m_canvas->rendererGeneration();
+    // Resize re-created the renderer (perhaps at the same address): its textures are gone.
+    ++m_generation;
+    m_preloadPending = true;
+    m_renderer = m_canvas->renderer();
+    m_textures.SetRenderer(m_renderer, m_generation);
+  }
+  m_width = m_canvas->width();
+  m_height = m_canvas->height();
+}
+
+void WorldRenderer::AddPass(RenderPass* pass) {
+  if (!pass || std::find(m_passes.begin(), m_passes.end(), pass) != m_passes.end()) return;
+  m_passes.push_back(pass);
+}
+
+void WorldRenderer::RemovePass(RenderPass* pass) {
+  m_passes.erase(std::remove(m_passes.begin(), m_passes.end(), pass), m_passes.end());
+}
+
+ScreenView WorldRenderer::ViewOf(World& world) const {
+  if (Camera* camera = Camera::MainIn(world)) return camera->ViewFor(m_width, m_height);
+  const ScreenMapping& mapping = world.input().screenMapping();
+  ScreenView view(m_width, m_height, mapping.cameraPosition);
+  view.orthographicSize = mapping.orthographicSize;
+  return view;
+}
+
+void WorldRenderer::Collect(World& world, Transform* t, const ScreenView& view) {
+  GameObject* object = t->gameObject();
+  // Walking down from the roots and stopping at an inactive object is "active in hierarchy".
+  if (!object->activeSelf()) return;
+  for (const auto& component : object->components()) {
+    if (!component->enabled()) continue;
+    if (auto* renderer = dynamic_cast<Renderer2D*>(component.get())) {
+      m_items.push_back({renderer, renderer->SortingLayerIndexIn(world), renderer->sortingOrder, m_sequence++});
+    } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
+      Bounds2D box;
+      if (mask->WorldBox(box)) m_masks.Add(box, view);
+    }
+  }
+  const auto& children = t->children();
+  for (size_t i = 0; i < children.size(); ++i) Collect(world, children[i], view);
+}
+
+void WorldRenderer::PreloadIfNeeded(World& world, RenderContext& context) {
+  const Scene* active = &world.activeScene();
+  const auto& activeRoots = active->rootTransforms();
+  const HandleId firstRoot = activeRoots.empty() ? HandleId{} : activeRoots[0]->gameObject()->Handle();
+  if (!m_preloadPending && active == m_preloadedScene && firstRoot == m_preloadedRoot) return;
+  m_preloadPending = false;
+  m_preloadedScene = active;
+  m_preloadedRoot = firstRoot;
+  for (Scene* scene : world.LoadedScenes()) {
+    if (!scene) continue;
+    const auto& roots = scene->rootTransforms();
+    for (size_t i = 0; i < roots.size(); ++i) PreloadTree(roots[i], context);
+  }
+}
+
+void WorldRenderer::PreloadTree(Transform* t, RenderContext& context) {
+  // Inactive objects too: templates and pop-ups shown later.
+  for (const auto& component : t->gameObject()->components())
+    if (auto* renderer = dynamic_cast<Renderer2D*>(component.get())) renderer->Preload(context);
+  const auto& children = t->children();
+  for (size_t i = 0; i < children.size(); ++i) PreloadTree(children[i], context);
+}
+
+void WorldRenderer::Render(World& world) {
+  SyncCanvas();
+  m_drawOrder.clear();
+  if (!m_renderer) return;
+
+  const ScreenView view = ViewOf(world);
+  const float ppu = view.PixelsPerUnit();
+  if (m_lastPixelsPerUnit != 0 && ppu != m_lastPixelsPerUnit) {
+    m_textures.DropSvgTextures();
+    m_preloadPending = true;
+  }
+  m_lastPixelsPerUnit = ppu;
+
+  m_items.clear();
+  m_sequence = 0;
+  m_masks.Begin(m_width, m_height);
+  for (Scene* scene : world.LoadedScenes()) {
+    if (!scene) continue;
+    const auto& roots = scene->rootTransforms();
+    for (size_t i = 0; i < roots.size(); ++i) Collect(world, roots[i], view);
+  }
+  m_masks.Finish();
+  // The sequence is unique, so this order is total: std::sort gives the stable result without the
+  // buffer std::stable_sort allocates.
+  std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+
+  const Camera* camera = Camera::MainIn(world);
+  const Color background = camera ? camera->backgroundColor : Camera::kDefaultBackgroundColor;
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+  SDL_RenderClear(m_renderer);
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+
+  RenderContext context(m_renderer, view, m_textures);
+  context.masks = &m_masks;
+  context.world = &world;
+  PreloadIfNeeded(world, context);
+  for (const Item& item : m_items) {
+    item.renderer->Draw(context);
+    m_drawOrder.push_back(item.renderer);
+  }
+
+  // Passes may change their keys between frames (a canvas's sorting order): an insertion sort keeps
+  // equal keys in the order added and allocates nothing.
+  for (size_t i = 1; i < m_passes.size(); ++i)
+    for (size_t j = i; j > 0 && m_passes[j - 1]->sortKey() > m_passes[j]->sortKey(); --j)
+      std::swap(m_passes[j - 1], m_passes[j]);
+  for (size_t i = 0; i < m_passes.size(); ++i) m_passes[i]->Draw(context, world);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Draws the world each frame: clears to the main camera's background colour, draws every enabled
+// Renderer2D on an object active in the hierarchy back to front by (sorting layer, order in layer,
+// hierarchy order), then runs the added passes (UI canvases) in their order. Draws into a window's
+// SDL_Renderer or an offscreen canvas alike; the owner presents. In steady state a frame allocates
+// nothing and rasterises nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/object/handle.h"
+#include "platform/render/render_context.h"
+#include "platform/render/sprite_mask_set.h"
+#include "platform/render/sprite_texture_cache.h"
+#include "platform/world/frame_hooks.h"
+
+class OffscreenCanvas;
+class Renderer2D;
+class RenderPass;
+class Scene;
+class Transform;
+
+class WorldRenderer : public FrameRenderer {
+ public:
+  WorldRenderer(SDL_Renderer* renderer, int widthPixels, int heightPixels);
+  // Follows `canvas` (which must outlive this): a Resize of the canvas is picked up at the next frame.
+  explicit WorldRenderer(OffscreenCanvas& canvas);
+  ~WorldRenderer() override;
+  WorldRenderer(const WorldRenderer&) = delete;
+  WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+  // After a resize or a re-created renderer. A different renderer forgets the old one's textures
+  // (SDL frees them with it); a new size re-rasterises SVG art at the new density on next use.
+  void SetTarget(SDL_Renderer* renderer, int widthPixels, int heightPixels);
+  // Forgets every texture without destroying it: call it when the renderer was destroyed and a new
+  // one made, since the new one may sit at the old address and look unchanged to SetTarget.
+  void ForgetTextures();
+
+  // Preloads (Renderer2D::Preload) when the open scene changed or the density did, then draws.
+  void Render(World& world) override;
+
+  // Passes are not owned; remove one before it dies.
+  void AddPass(RenderPass* pass);
+  void RemovePass(RenderPass* pass);
+
+  // The view the last (or next) frame uses: the main camera's over the target, or the input
+  // mapping's camera position and size when there is no camera.
+  ScreenView ViewOf(World& world) const;
+  SpriteTextureCache& textures() { return m_textures; }
+  SDL_Renderer* renderer() const { return m_renderer; }
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  // What the last frame drew, in drawing order (tests and the debug overlay read it).
+  const std::vector<Renderer2D*>& drawnLastFrame() const { return m_drawOrder; }
+
+ private:
+  struct Item {
+    Renderer2D* renderer;
+    int layer;
+    int order;
+    uint32_t sequence;  // hierarchy order: makes the sort stable without std::stable_sort's buffer
+  };
+  void Collect(World& world, Transform* t, const ScreenView& view);
+  void PreloadIfNeeded(World& world, RenderContext& context);
+  void PreloadTree(Transform* t, RenderContext& context);
+  void SyncCanvas();
+
+  SDL_Renderer* m_renderer = nullptr;
+  int m_width = 0;
+  int m_height = 0;
+  int m_generation = 0;
+  OffscreenCanvas* m_canvas = nullptr;  // followed when given
+  int m_canvasGeneration = 0;
+  float m_lastPixelsPerUnit = 0;
+  // The scene last preloaded, and its first root: the next scene may reuse the address, never the
+  // handle of an object.
+  const Scene* m_preloadedScene = nullptr;
+  HandleId m_preloadedRoot;
+  bool m_preloadPending = true;
+
+  SpriteTextureCache m_textures;
+  SpriteMaskSet m_masks;
+  std::vector<Item> m_items;
+  std::vector<Renderer2D*> m_drawOrder;
+  std::vector<RenderPass*> m_passes;
+  uint32_t m_sequence = 0;
+};
