@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "app/engine_setup.h"
 #include "app/game_registry.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/prefs/preferences.h"
-#include "platform/render/debug_view_renderer.h"
 #include "platform/render/offscreen_canvas.h"
+#include "platform/render/world_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/world/world.h"
 
@@ -35,8 +37,12 @@ HeadlessGame::HeadlessGame(const CommandLine& options)
   device->SetNetworkReachable(!options.offline);
   m_world->SetDevice(std::move(device));
 
-  m_view = std::make_unique<DebugViewRenderer>(options.windowWidth, options.windowHeight);
-  m_world->SetRenderer(m_view.get());
+  m_world->SetAudio(std::make_unique<RecordingAudioBackend>());
+
+  m_canvas = std::make_unique<OffscreenCanvas>(options.windowWidth, options.windowHeight);
+  m_renderer = std::make_unique<WorldRenderer>(*m_canvas);
+  InstallEngine(*m_world, *m_renderer);
+  m_world->SetRenderer(m_renderer.get());
   m_world->scenes().LoadProjectSettings();
 }
 
@@ -57,5 +63,5 @@ bool HeadlessGame::Screenshot(const std::string& file, std::string& error) {
   std::filesystem::path path(file);
   if (path.is_relative() && !m_screenshotFolder.empty()) path = std::filesystem::path(m_screenshotFolder) / path;
   // The canvas holds what the last frame drew.
-  return m_view->canvas().SavePng(path.string(), &error);
+  return m_canvas->SavePng(path.string(), &error);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The game without a window: the shipped configuration of the world (no ad layer, the log on
-// standard error, preferences in a file) stepped with a fixed frame time, with the debug view as
-// its picture so screenshots work on a machine without a display. Input scripts and the demo tour
-// drive it through the ScriptDriver interface.
+// standard error, preferences in a file, sound into the recorder) stepped with a fixed frame time,
+// drawn by the same world renderer as the window into an offscreen canvas, so screenshots work on
+// a machine without a display. Input scripts and the demo tour drive it as a ScriptDriver.
 
 #include <memory>
 #include <string>
@@ -11,7 +11,8 @@
 #include "platform/log/log_capture.h"
 #include "platform/script/script_driver.h"
 
-class DebugViewRenderer;
+class OffscreenCanvas;
+class WorldRenderer;
 class World;
 
 class HeadlessGame : public ScriptDriver {
@@ -32,7 +33,8 @@ class HeadlessGame : public ScriptDriver {
  private:
   LogCapture m_log;
   std::unique_ptr<World> m_world;
-  std::unique_ptr<DebugViewRenderer> m_view;
+  std::unique_ptr<OffscreenCanvas> m_canvas;
+  std::unique_ptr<WorldRenderer> m_renderer;
   float m_frameSeconds;
   std::string m_screenshotFolder;
 };

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "app/command_line.h"
 #include "app/game_registry.h"
 #include "app/headless_game.h"
+#include "app/windowed_game.h"
+#include "platform/assets/asset_decoders.h"
+#include "platform/assets/asset_store.h"
 #include "platform/data/component_registry.h"
 #include "platform/scene/content_check.h"
 #include "platform/scene/scene_manager.h"
@@ -20,13 +24,16 @@ std::string AssetsDir(const CommandLine& cl) { return cl.assetsDir.empty() ? PLA
 int Check(const CommandLine& cl) {
   ComponentRegistry registry;
   RegisterGameComponents(registry);
-  const std::vector<std::string> problems = CheckContent(AssetsDir(cl), registry);
+  // The real decoders, so a picture, sound or clip that does not decode is a problem too.
+  AssetStore store(AssetsDir(cl));
+  InstallAssetDecoders(store);
+  const std::vector<std::string> problems = CheckContent(store, registry);
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty()) std::printf("check: %s is sound\n", AssetsDir(cl).c_str());
   return problems.empty() ? 0 : 1;
 }
 
-int RunScript(HeadlessGame& game, const std::string& file) {
+int RunScript(ScriptDriver& game, const std::string& file) {
   ScriptRunner runner(game);
   const ScriptResult result = runner.RunFile(file);
   if (!result.passed) {
@@ -37,8 +44,11 @@ int RunScript(HeadlessGame& game, const std::string& file) {
   return 0;
 }
 
-int RunHeadless(const CommandLine& cl) {
-  HeadlessGame game(cl);
+// Opens the first scene, plays the demo and the script, then the asked frames and screenshot.
+// In a window without a script the player plays until closing it.
+template <class Game>
+int Play(Game& game, const CommandLine& cl) {
+  constexpr bool interactive = std::is_same_v<Game, WindowedGame>;
   std::string errors;
   const bool opened = cl.scene.empty() ? game.world().scenes().LoadSceneNow(0) : game.LoadScene(cl.scene, errors);
   if (!opened) {
@@ -57,9 +67,15 @@ int RunHeadless(const CommandLine& cl) {
   }
   if (status == 0 && !cl.script.empty()) status = RunScript(game, cl.script);
 
-  // Without a script or the demo, a headless run shows its first second unless told otherwise.
-  const int frames = cl.frames >= 0 ? cl.frames : (cl.demo || !cl.script.empty() ? 0 : 60);
-  for (int i = 0; i < frames; ++i) game.StepFrame();
+  const bool scripted = cl.demo || !cl.script.empty();
+  if constexpr (interactive) {
+    if (!scripted) status = game.Run();
+  }
+  if (!interactive || scripted) {
+    // Without a script or the demo, a headless run shows its first second unless told otherwise.
+    const int frames = cl.frames >= 0 ? cl.frames : (scripted ? 0 : 60);
+    for (int i = 0; i < frames; ++i) game.StepFrame();
+  }
 
   if (!cl.screenshot.empty()) {
     std::string error;
@@ -85,10 +101,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl->check) return Check(*cl);
+  if (!cl->headless) {
+    WindowedGame game(*cl);
+    std::string why;
+    if (game.Open(&why)) return Play(game, *cl);
+    std::fprintf(stderr, "playhouse: %s; running headless\n", why.c_str());
+  }
   if (!cl->record.empty()) {
-    std::fprintf(stderr, "playhouse: --record writes live input from a window; this build has no window yet\n");
+    std::fprintf(stderr, "playhouse: --record writes live input from a window, and there is none\n");
     return 2;
   }
-  if (!cl->headless) std::fprintf(stderr, "playhouse: this build has no window yet; running headless\n");
-  return RunHeadless(*cl);
+  HeadlessGame game(*cl);
+  return Play(game, *cl);
 }

@@ -1,6 +1,9 @@
 #include "platform/data/component_registry.h"
 
+#include "platform/animation/animation_registry.h"
+#include "platform/audio/audio_registry.h"
 #include "platform/object/transform.h"
+#include "platform/render/render_registry.h"
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {
   auto it = m_entries.find(name);
@@ -17,4 +20,9 @@ bool ComponentRegistry::IsA(const Component* c, std::string_view name) const {
   return c && e && e->isInstance(c);
 }
 
-void RegisterPlatformComponents(ComponentRegistry& registry) { registry.Add<Transform>(); }
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+  registry.Add<Transform>();
+  RegisterRenderComponents(registry);
+  RegisterAudioComponents(registry);
+  RegisterAnimationComponents(registry);
+}

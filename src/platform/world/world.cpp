@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/ads/absent_ad_layer.h"
+#include "platform/assets/asset_decoders.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/data/component_registry.h"
@@ -39,6 +40,7 @@ World::World(WorldOptions options) : m_options(std::move(options)) {
   m_registry = std::make_unique<ComponentRegistry>();
   RegisterPlatformComponents(*m_registry);
   m_assets = std::make_unique<AssetStore>(m_options.assetsDir);
+  InstallAssetDecoders(*m_assets);
   m_scenes = std::make_unique<SceneManager>(*this);
   m_prefs = std::make_unique<Preferences>(m_options.prefsPath);
   m_prefs->Load();

@@ -1,0 +1,157 @@
+#include "app/windowed_game.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/engine_setup.h"
+#include "app/game_registry.h"
+#include "platform/assets/asset_store.h"
+#include "platform/audio/mixer_audio_backend.h"
+#include "platform/device/sdl_device_services.h"
+#include "platform/input/input.h"
+#include "platform/log/debug_log.h"
+#include "platform/prefs/preferences.h"
+#include "platform/render/png_file.h"
+#include "platform/render/world_renderer.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/script/input_recorder.h"
+#include "platform/world/world.h"
+
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const CommandLine& options)
+    : m_options(options), m_log(false), m_fixedSeconds(options.fixedDt > 0 ? options.fixedDt : 1.0f / 60) {}
+
+WindowedGame::~WindowedGame() {
+  if (m_recorder) {
+    std::string error;
+    m_recorder->End();
+    if (!m_recorder->Save(m_options.record, error)) Debug::LogError("Recording not saved: " + error);
+  }
+  if (m_world) {
+    m_world->SetRenderer(nullptr);
+    m_world.reset();  // its sound and preferences close before SDL does
+  }
+  m_renderer.reset();
+  if (m_sdlStarted) SDL_Quit();
+}
+
+bool WindowedGame::Open(std::string* error) {
+  // Touches arrive as finger events; the mouse is the mouse. Neither imitates the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
+    return false;
+  }
+  m_sdlStarted = true;
+  if (!m_window.Open("Playhouse", m_options.windowWidth, m_options.windowHeight, error)) return false;
+
+  WorldOptions w;
+  w.assetsDir = m_options.assetsDir;
+  w.prefsPath = m_options.prefs.empty() ? Preferences::DefaultPath() : m_options.prefs;
+  w.seed = m_options.seed;
+  w.headless = false;
+  m_world = std::make_unique<World>(w);
+  RegisterGameComponents(m_world->registry());
+  auto device = std::make_unique<SdlDeviceServices>(m_options.offline);
+  m_device = device.get();
+  m_world->SetDevice(std::move(device));
+  m_world->SetAudio(std::make_unique<MixerAudioBackend>(m_world->assets().assetsDir()));
+  m_renderer = std::make_unique<WorldRenderer>(m_window.renderer(), m_window.drawableWidth(), m_window.drawableHeight());
+  InstallEngine(*m_world, *m_renderer);
+  m_world->SetRenderer(m_renderer.get());
+  SyncSize();
+  m_world->scenes().LoadProjectSettings();
+  if (!m_options.record.empty()) m_recorder = std::make_unique<InputRecorder>(*m_world);
+  return true;
+}
+
+void WindowedGame::SyncSize() {
+  const int w = m_window.drawableWidth(), h = m_window.drawableHeight();
+  m_pump.SetOutputSize(w, h, m_window.windowWidth(), m_window.windowHeight());
+  m_device->SetScreenSize(w, h);
+  m_renderer->SetTarget(m_window.renderer(), w, h);
+}
+
+bool WindowedGame::Apply(const WindowRequests& r) {
+  if (r.quit) return false;
+  if (r.toggleFullscreen) m_window.ToggleFullscreen();
+  if (r.resized || r.toggleFullscreen) SyncSize();
+  if (r.reloadScene) m_world->scenes().ReloadActiveScene();
+  if (r.enteredBackground && !m_inBackground) {
+    m_inBackground = true;
+    if (m_world->audio()) m_world->audio()->PauseAll();
+    m_world->prefs().Flush();
+  }
+  if (r.enteredForeground && m_inBackground) {
+    m_inBackground = false;
+    if (m_world->audio()) m_world->audio()->ResumeAll();
+  }
+  return !m_device->quitRequested();
+}
+
+void WindowedGame::OneFrame(float seconds) {
+  m_world->Frame(seconds);
+  m_window.Present();
+}
+
+int WindowedGame::Run() {
+  if (m_recorder) m_recorder->Begin();
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  int frames = 0;
+  for (;;) {
+    if (!Apply(m_pump.Pump(m_world->input()))) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    if (m_inBackground) {
+      // The loop sleeps in the background; the long gap is capped by the clock, never replayed.
+      SDL_Delay(50);
+      continue;
+    }
+    OneFrame(m_options.fixedDt > 0 ? m_options.fixedDt : elapsed);
+    if (m_options.frames >= 0 && ++frames >= m_options.frames) break;
+  }
+  return 0;
+}
+
+void WindowedGame::StepFrame() {
+  Apply(m_pump.Pump(m_world->input()));
+  OneFrame(m_fixedSeconds);
+}
+
+bool WindowedGame::LoadScene(const std::string& nameOrFile, std::string& errors) {
+  if (m_world->scenes().LoadSceneNow(nameOrFile)) return true;
+  errors = JoinLines(m_world->scenes().lastErrors());
+  return false;
+}
+
+bool WindowedGame::Screenshot(const std::string& name, std::string& error) {
+  const std::string file = m_screenshotFolder.empty() || std::filesystem::path(name).is_absolute()
+                               ? name
+                               : (std::filesystem::path(m_screenshotFolder) / name).string();
+  SDL_Renderer* r = m_window.renderer();
+  const int w = m_window.drawableWidth(), h = m_window.drawableHeight();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+  if (!ok) error = SDL_GetError();
+  ok = ok && SaveSurfacePng(surface, file, &error);
+  SDL_FreeSurface(surface);
+  return ok;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The game in a window: SDL's window and renderer, the mixer's sound, SDL's touch, mouse and keys
+// feeding the input seam, and the frame loop driven by real time (capped by the loop itself).
+// Going to the background pauses the loop and the sound and flushes the preferences. It is a
+// ScriptDriver too, so `--script` and `--demo` can play in a window with a fixed frame time.
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/log/log_capture.h"
+#include "platform/script/script_driver.h"
+#include "platform/window/sdl_event_pump.h"
+#include "platform/window/sdl_window.h"
+
+class InputRecorder;
+class SdlDeviceServices;
+class World;
+class WorldRenderer;
+
+class WindowedGame : public ScriptDriver {
+ public:
+  explicit WindowedGame(const CommandLine& options);
+  ~WindowedGame() override;
+
+  // False with a reason when no window could be opened (no display).
+  bool Open(std::string* error);
+  // Plays until the player closes the window or the game quits; returns the exit status.
+  int Run();
+  // Where relative screenshot names go (the demo's output folder); empty: as given.
+  void SetScreenshotFolder(std::string folder) { m_screenshotFolder = std::move(folder); }
+
+  World& world() override { return *m_world; }
+  void StepFrame() override;  // a scripted frame: fixed time, events pumped, presented
+  float frameSeconds() const override { return m_fixedSeconds; }
+  bool LoadScene(const std::string& nameOrFile, std::string& errors) override;
+  LogCapture& log() override { return m_log; }
+  bool Screenshot(const std::string& file, std::string& error) override;
+
+ private:
+  // Handles what the events asked; false when the game should end.
+  bool Apply(const WindowRequests& requests);
+  void SyncSize();
+  void OneFrame(float seconds);
+
+  CommandLine m_options;
+  LogCapture m_log;
+  SdlWindow m_window;
+  SdlEventPump m_pump;
+  std::unique_ptr<World> m_world;
+  std::unique_ptr<WorldRenderer> m_renderer;
+  std::unique_ptr<InputRecorder> m_recorder;
+  SdlDeviceServices* m_device = nullptr;  // owned by the world
+  float m_fixedSeconds = 1.0f / 60;
+  bool m_inBackground = false;
+  bool m_sdlStarted = false;
+  std::string m_screenshotFolder;
+};

@@ -1,0 +1,11 @@
+#include "platform/assets/asset_decoders.h"
+
+#include "platform/animation/animation_clip_loader.h"
+#include "platform/audio/audio_clip_loader.h"
+#include "platform/render/sprite_loader.h"
+
+void InstallAssetDecoders(AssetStore& store) {
+  InstallSpriteLoader(store);
+  InstallAudioLoader(store);
+  InstallAnimationLoader(store);
+}
