@@ -3,6 +3,8 @@
 #include "platform/animation/animation_registry.h"
 #include "platform/audio/audio_registry.h"
 #include "platform/object/transform.h"
+#include "platform/particles/particle_registry.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/render_registry.h"
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {
@@ -25,4 +27,6 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   RegisterRenderComponents(registry);
   RegisterAudioComponents(registry);
   RegisterAnimationComponents(registry);
+  RegisterLineRendererComponents(registry);
+  RegisterParticleComponents(registry);
 }

@@ -78,14 +78,37 @@ void World::AddFrameSystem(FrameSystem* system) {
     m_frameSystems.push_back(system);
 }
 
-void World::RemoveFrameSystem(FrameSystem* system) { std::erase(m_frameSystems, system); }
+namespace {
+
+// Systems may leave during the loop that advances them (the last particle system of a scene is
+// destroyed by an animation event): their place is emptied then and the list compacted after.
+void RemoveSystem(std::vector<FrameSystem*>& list, FrameSystem* system, bool advancing) {
+  if (!advancing) {
+    std::erase(list, system);
+    return;
+  }
+  for (FrameSystem*& s : list)
+    if (s == system) s = nullptr;
+}
+
+void AdvanceSystems(std::vector<FrameSystem*>& list, bool& advancing, float gameDt, float realDt) {
+  advancing = true;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i]) list[i]->Advance(gameDt, realDt);
+  advancing = false;
+  std::erase(list, nullptr);
+}
+
+}  // namespace
+
+void World::RemoveFrameSystem(FrameSystem* system) { RemoveSystem(m_frameSystems, system, m_advancingSystems); }
 
 void World::AddInputSystem(FrameSystem* system) {
   if (std::find(m_inputSystems.begin(), m_inputSystems.end(), system) == m_inputSystems.end())
     m_inputSystems.push_back(system);
 }
 
-void World::RemoveInputSystem(FrameSystem* system) { std::erase(m_inputSystems, system); }
+void World::RemoveInputSystem(FrameSystem* system) { RemoveSystem(m_inputSystems, system, m_advancingSystems); }
 
 void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
   if (!scene) return;
@@ -120,12 +143,12 @@ void World::Frame(float realDeltaSeconds) {
   // Steps beyond the limit are dropped, not owed: a slow frame never snowballs.
   if (steps == t.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, double(t.fixedDeltaTime));
 
-  for (size_t i = 0; i < m_inputSystems.size(); ++i) m_inputSystems[i]->Advance(t.deltaTime, t.unscaledDeltaTime);
+  AdvanceSystems(m_inputSystems, m_advancingSystems, t.deltaTime, t.unscaledDeltaTime);
   RunStarts();
   RunUpdates();
   m_scheduler->RunDue();
   m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
-  for (size_t i = 0; i < m_frameSystems.size(); ++i) m_frameSystems[i]->Advance(t.deltaTime, t.unscaledDeltaTime);
+  AdvanceSystems(m_frameSystems, m_advancingSystems, t.deltaTime, t.unscaledDeltaTime);
   if (m_renderer) m_renderer->Render(*this);
   RunGUI();
   if (m_renderer) m_renderer->RenderOverlays(*this);

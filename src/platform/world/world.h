@@ -112,6 +112,7 @@ class World {
   FrameRenderer* m_renderer = nullptr;
   std::vector<FrameSystem*> m_frameSystems;
   std::vector<FrameSystem*> m_inputSystems;
+  bool m_advancingSystems = false;
 
   std::vector<HandleId> m_pendingDestroys;
   std::vector<HandleId> m_destroyBatch;
