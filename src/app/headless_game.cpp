@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "app/engine_setup.h"
 #include "app/game_registry.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
@@ -10,6 +9,7 @@
 #include "platform/render/offscreen_canvas.h"
 #include "platform/render/world_renderer.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/world/engine_systems.h"
 #include "platform/world/world.h"
 
 namespace {
@@ -41,13 +41,15 @@ HeadlessGame::HeadlessGame(const CommandLine& options)
 
   m_canvas = std::make_unique<OffscreenCanvas>(options.windowWidth, options.windowHeight);
   m_renderer = std::make_unique<WorldRenderer>(*m_canvas);
-  InstallEngine(*m_world, *m_renderer);
+  m_systems = std::make_unique<EngineSystems>(*m_world);
+  m_systems->AttachRenderer(*m_renderer);
   m_world->SetRenderer(m_renderer.get());
   m_world->scenes().LoadProjectSettings();
 }
 
 HeadlessGame::~HeadlessGame() {
   m_world->SetRenderer(nullptr);
+  m_systems.reset();
   m_world.reset();
 }
 

@@ -13,6 +13,7 @@
 
 class OffscreenCanvas;
 class WorldRenderer;
+class EngineSystems;
 class World;
 
 class HeadlessGame : public ScriptDriver {
@@ -33,6 +34,7 @@ class HeadlessGame : public ScriptDriver {
  private:
   LogCapture m_log;
   std::unique_ptr<World> m_world;
+  std::unique_ptr<EngineSystems> m_systems;  // goes before the world
   std::unique_ptr<OffscreenCanvas> m_canvas;
   std::unique_ptr<WorldRenderer> m_renderer;
   float m_frameSeconds;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/engine_setup.h"
 #include "app/game_registry.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/mixer_audio_backend.h"
@@ -16,6 +15,7 @@
 #include "platform/render/world_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/script/input_recorder.h"
+#include "platform/world/engine_systems.h"
 #include "platform/world/world.h"
 
 namespace {
@@ -39,6 +39,7 @@ WindowedGame::~WindowedGame() {
   }
   if (m_world) {
     m_world->SetRenderer(nullptr);
+    m_systems.reset();
     m_world.reset();  // its sound and preferences close before SDL does
   }
   m_renderer.reset();
@@ -69,7 +70,8 @@ bool WindowedGame::Open(std::string* error) {
   m_world->SetDevice(std::move(device));
   m_world->SetAudio(std::make_unique<MixerAudioBackend>(m_world->assets().assetsDir()));
   m_renderer = std::make_unique<WorldRenderer>(m_window.renderer(), m_window.drawableWidth(), m_window.drawableHeight());
-  InstallEngine(*m_world, *m_renderer);
+  m_systems = std::make_unique<EngineSystems>(*m_world);
+  m_systems->AttachRenderer(*m_renderer);
   m_world->SetRenderer(m_renderer.get());
   SyncSize();
   m_world->scenes().LoadProjectSettings();

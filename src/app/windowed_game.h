@@ -15,6 +15,7 @@
 
 class InputRecorder;
 class SdlDeviceServices;
+class EngineSystems;
 class World;
 class WorldRenderer;
 
@@ -48,6 +49,7 @@ class WindowedGame : public ScriptDriver {
   SdlWindow m_window;
   SdlEventPump m_pump;
   std::unique_ptr<World> m_world;
+  std::unique_ptr<EngineSystems> m_systems;  // goes before the world
   std::unique_ptr<WorldRenderer> m_renderer;
   std::unique_ptr<InputRecorder> m_recorder;
   SdlDeviceServices* m_device = nullptr;  // owned by the world

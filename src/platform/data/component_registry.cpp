@@ -4,6 +4,7 @@
 #include "platform/audio/audio_registry.h"
 #include "platform/object/transform.h"
 #include "platform/particles/particle_registry.h"
+#include "platform/physics/physics_registry.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_registry.h"
 
@@ -29,4 +30,5 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   RegisterAnimationComponents(registry);
   RegisterLineRendererComponents(registry);
   RegisterParticleComponents(registry);
+  RegisterPhysicsComponents(registry);
 }

@@ -10,6 +10,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/script/object_path.h"
+#include "platform/world/engine_systems.h"
 #include "platform/world/world.h"
 
 namespace {
@@ -39,6 +40,7 @@ TestWorld::TestWorld(TestWorldOptions options)
   auto audio = std::make_unique<RecordingAudioBackend>();
   m_audio = audio.get();
   m_world->SetAudio(std::move(audio));
+  m_systems = std::make_unique<EngineSystems>(*m_world);
   if (m_options.registerComponents) m_options.registerComponents(m_world->registry());
 }
 

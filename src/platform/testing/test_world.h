@@ -16,6 +16,7 @@
 #include "platform/script/virtual_pointer.h"
 
 class ComponentRegistry;
+class EngineSystems;
 class GameObject;
 class HeadlessDeviceServices;
 class Input;
@@ -99,6 +100,7 @@ class TestWorld : public ScriptDriver {
   TestWorldOptions m_options;
   LogCapture m_log;  // first: it sees the world's start and outlives its end
   std::unique_ptr<World> m_world;
+  std::unique_ptr<EngineSystems> m_systems;  // physics; goes before the world
   RecordingAdLayer* m_ads = nullptr;         // owned by the world
   RecordingAudioBackend* m_audio = nullptr;  // owned by the world
   HeadlessDeviceServices* m_device = nullptr;  // owned by the world

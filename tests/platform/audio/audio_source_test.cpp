@@ -316,7 +316,8 @@ TEST(AudioSourceTest, SoundRunsOnRealTimeHoldsWhilePausedAndCountsAnUnknownLengt
   }
   {
     SCOPED_TRACE("a placeholder clip without a header");
-    TestWorld tw(AudioWorld::Options());  // no clip loader: the store hands out placeholders
+    TestWorld tw(AudioWorld::Options());
+    tw.world().assets().SetLoader(AssetKind::AudioClip, nullptr);  // the store hands out placeholders
     std::string error;
     AssetRef<AudioClip> clip;
     clip.Assign("tap.wav", tw.world().assets().Load(AssetKind::AudioClip, "tap.wav", &error));

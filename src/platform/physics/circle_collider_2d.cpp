@@ -1,0 +1,14 @@
+#include "platform/physics/circle_collider_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CircleCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  v("radius", radius);
+}
+
+void CircleCollider2D::BuildShapes(Vec2 scale, ShapeSink sink) const {
+  const float r = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  sink(ColliderShape::Circle({offset.x * scale.x, offset.y * scale.y}, r));
+}

@@ -1,0 +1,597 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include "platform/object/game_object.h"
+#include "platform/object/scene.h"
+#include "platform/object/transform.h"
+#include "platform/physics/call_components.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/collision_2d.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_units.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/shape_overlap.h"
+#include "platform/world/world.h"
+
+namespace pu = physics_units;
+
+namespace {
+
+// Components that are enabled and active but not yet taken by a physics world (none exists yet,
+// or its next sync takes them), and the live physics worlds. Never freed: components may outlive
+// any static destructor order.
+struct Directory {
+  std::vector<Collider2D*> waitingColliders;
+  std::vector<Rigidbody2D*> waitingBodies;
+  std::vector<PhysicsWorld*> worlds;
+  int enabledRigidbodies = 0;
+};
+
+Directory& Dir() {
+  static Directory* directory = new Directory;
+  return *directory;
+}
+
+bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); }
+
+void SortUnique(std::vector<Collider2D*>& colliders) {
+  std::sort(colliders.begin(), colliders.end(), ByCreation);
+  colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+}
+
+// Hit by a query: on a layer of the mask, and enabled in an active object (an attached collider
+// is, except while its object is in the middle of being switched off).
+bool Selectable(const Collider2D* c, int layerMask) {
+  if (!c || !c->isActiveAndEnabled()) return false;
+  const int layer = c->gameObject()->layer;
+  if (layer < 0 || layer > 31) return layerMask == -1;
+  return (static_cast<uint32_t>(layerMask) & (1u << layer)) != 0;
+}
+
+b2BodyType ToBox2D(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
+class PointQuery : public b2QueryCallback {
+ public:
+  PointQuery(b2Vec2 point, int layerMask, std::vector<Collider2D*>& out) : m_point(point), m_mask(layerMask), m_out(out) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (Selectable(c, m_mask) && fixture->TestPoint(m_point)) m_out.push_back(c);
+    return true;
+  }
+
+ private:
+  b2Vec2 m_point;
+  int m_mask;
+  std::vector<Collider2D*>& m_out;
+};
+
+class CircleQuery : public b2QueryCallback {
+ public:
+  CircleQuery(b2Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& out) : m_mask(layerMask), m_out(out) {
+    m_circle.m_p = center;
+    m_circle.m_radius = radius;
+    m_place.SetIdentity();
+  }
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (Selectable(c, m_mask) && ShapesOverlap(m_circle, m_place, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
+      m_out.push_back(c);
+    return true;
+  }
+
+ private:
+  b2CircleShape m_circle;
+  b2Transform m_place;
+  int m_mask;
+  std::vector<Collider2D*>& m_out;
+};
+
+template <class Hit>
+class RayQuery : public b2RayCastCallback {
+ public:
+  RayQuery(int layerMask, std::vector<Hit>& out) : m_mask(layerMask), m_out(out) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (Selectable(c, m_mask)) m_out.push_back({c, pu::FromBox2D(point), fraction});
+    return 1;  // go on without shortening the ray: every hit is wanted
+  }
+
+ private:
+  int m_mask;
+  std::vector<Hit>& m_out;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : m_world(world), m_box2d(std::make_unique<b2World>(pu::ToBox2D({0, kGravityY}))), m_press(world, *this) {
+  m_box2d->SetContactListener(&m_recorder);
+  // No sleeping: a body teleported by its transform against a sleeping one wakes neither, and
+  // Box2D updates no contact between sleeping bodies. The game has few dynamic bodies.
+  m_box2d->SetAllowSleeping(false);
+  Dir().worlds.push_back(this);
+  m_world.AddInputSystem(&m_press);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  m_world.RemoveInputSystem(&m_press);
+  Directory& dir = Dir();
+  // The components stay enabled: they wait for the next physics world. Box2D frees the bodies.
+  for (Collider2D* c : m_colliders) {
+    c->m_world = nullptr;
+    c->m_body = nullptr;
+    c->m_fixtures.clear();
+    dir.waitingColliders.push_back(c);
+  }
+  for (const auto& b : m_bodies) {
+    if (Rigidbody2D* rb = b->rigidbody) {
+      rb->m_world = nullptr;
+      rb->m_body = nullptr;
+      dir.waitingBodies.push_back(rb);
+    }
+  }
+  std::erase(dir.worlds, this);
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  const std::vector<PhysicsWorld*>& worlds = Dir().worlds;
+  for (size_t i = worlds.size(); i-- > 0;)
+    if (&worlds[i]->m_world == world) return worlds[i];
+  return nullptr;
+}
+
+void PhysicsWorld::Enlist(Collider2D* collider) {
+  if (collider->m_world) return;
+  std::vector<Collider2D*>& waiting = Dir().waitingColliders;
+  if (std::find(waiting.begin(), waiting.end(), collider) == waiting.end()) waiting.push_back(collider);
+}
+
+void PhysicsWorld::Delist(Collider2D* collider) {
+  if (collider->m_world)
+    collider->m_world->Detach(collider);
+  else
+    std::erase(Dir().waitingColliders, collider);
+}
+
+void PhysicsWorld::Enlist(Rigidbody2D* body) {
+  Directory& dir = Dir();
+  if (body->m_world || std::find(dir.waitingBodies.begin(), dir.waitingBodies.end(), body) != dir.waitingBodies.end())
+    return;
+  dir.waitingBodies.push_back(body);
+  ++dir.enabledRigidbodies;
+}
+
+void PhysicsWorld::Delist(Rigidbody2D* body) {
+  Directory& dir = Dir();
+  if (body->m_world) {
+    body->m_world->Detach(body);
+    --dir.enabledRigidbodies;
+  } else if (std::erase(dir.waitingBodies, body) > 0) {
+    --dir.enabledRigidbodies;
+  }
+}
+
+bool PhysicsWorld::Owns(const GameObject* object) const {
+  const Scene* scene = object->scene();
+  return scene && (scene == &m_world.activeScene() || scene == &m_world.persistentScene());
+}
+
+void PhysicsWorld::AttachWaiting() {
+  Directory& dir = Dir();
+  size_t kept = 0;
+  for (size_t i = 0; i < dir.waitingBodies.size(); ++i) {
+    Rigidbody2D* rb = dir.waitingBodies[i];
+    if (Owns(rb->gameObject()))
+      Attach(rb);
+    else
+      dir.waitingBodies[kept++] = rb;
+  }
+  dir.waitingBodies.resize(kept);
+  kept = 0;
+  for (size_t i = 0; i < dir.waitingColliders.size(); ++i) {
+    Collider2D* c = dir.waitingColliders[i];
+    if (Owns(c->gameObject()))
+      Attach(c);
+    else
+      dir.waitingColliders[kept++] = c;
+  }
+  dir.waitingColliders.resize(kept);
+}
+
+PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
+  // A body follows the object's transform if a component of the object already uses it (a collider
+  // of a child may use its ancestor's body instead).
+  for (const auto& component : object->components()) {
+    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->m_world == this && c->m_body->object == object)
+      return c->m_body;
+    if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->m_world == this) return rb->m_body;
+  }
+  auto record = std::make_unique<PhysicsBody>();
+  PhysicsBody* b = record.get();
+  const Transform* t = object->transform();
+  b->object = object;
+  b->position = t->position().xy();
+  b->rotation = t->rotation();
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = pu::ToBox2D(b->position);
+  def.angle = pu::AngleToBox2D(b->rotation);
+  def.userData.pointer = reinterpret_cast<uintptr_t>(b);
+  b->body = m_box2d->CreateBody(&def);
+  b->simPosition = b->body->GetPosition();
+  b->simAngle = b->body->GetAngle();
+  m_bodies.push_back(std::move(record));
+  return b;
+}
+
+// The object whose body holds the collider's fixtures: that of the nearest enabled Rigidbody2D on
+// it or above, else its own.
+static GameObject* OwnerOf(const Collider2D& collider, int enabledRigidbodies) {
+  GameObject* own = collider.gameObject();
+  if (enabledRigidbodies == 0) return own;
+  Rigidbody2D* rb = FindAttachedRigidbody(own);
+  return rb ? rb->gameObject() : own;
+}
+
+void PhysicsWorld::Attach(Collider2D* collider) {
+  PhysicsBody* b = BodyFor(OwnerOf(*collider, Dir().enabledRigidbodies));
+  collider->m_world = this;
+  collider->m_body = b;
+  collider->m_needsBuild = true;
+  ++b->colliderCount;
+  m_colliders.insert(std::upper_bound(m_colliders.begin(), m_colliders.end(), collider, ByCreation), collider);
+}
+
+void PhysicsWorld::Attach(Rigidbody2D* rigidbody) {
+  PhysicsBody* b = BodyFor(rigidbody->gameObject());
+  rigidbody->m_world = this;
+  rigidbody->m_body = b;
+  b->rigidbody = rigidbody;
+  b->massDirty = true;
+}
+
+void PhysicsWorld::Detach(Collider2D* collider) {
+  PhysicsBody* b = collider->m_body;
+  m_kinematic.Forget(collider);
+  DropFixtures(*collider);
+  const auto at = std::lower_bound(m_colliders.begin(), m_colliders.end(), collider, ByCreation);
+  if (at != m_colliders.end() && *at == collider) m_colliders.erase(at);
+  collider->m_world = nullptr;
+  collider->m_body = nullptr;
+  --b->colliderCount;
+  ReleaseIfUnused(b);
+}
+
+void PhysicsWorld::Reattach(Collider2D& collider, GameObject* owner) {
+  PhysicsBody* old = collider.m_body;
+  DropFixtures(collider);
+  --old->colliderCount;
+  PhysicsBody* b = BodyFor(owner);
+  collider.m_body = b;
+  collider.m_needsBuild = true;
+  ++b->colliderCount;
+  ReleaseIfUnused(old);
+}
+
+void PhysicsWorld::DropFixtures(Collider2D& collider) {
+  for (b2Fixture* f : collider.m_fixtures) collider.m_body->body->DestroyFixture(f);
+  collider.m_fixtures.clear();
+  collider.m_body->massDirty = true;
+}
+
+void PhysicsWorld::Detach(Rigidbody2D* rigidbody) {
+  PhysicsBody* b = rigidbody->m_body;
+  rigidbody->m_world = nullptr;
+  rigidbody->m_body = nullptr;
+  b->rigidbody = nullptr;
+  b->massDirty = true;
+  ReleaseIfUnused(b);
+}
+
+void PhysicsWorld::ReleaseIfUnused(PhysicsBody* body) {
+  if (body->colliderCount > 0 || body->rigidbody) return;
+  m_box2d->DestroyBody(body->body);
+  std::erase_if(m_bodies, [body](const auto& owned) { return owned.get() == body; });
+}
+
+void PhysicsWorld::Sync() {
+  if (m_box2d->IsLocked()) return;  // never from inside Box2D's callbacks
+  AttachWaiting();
+  // A Rigidbody2D enabled, disabled or reparented since the last sync changes whose body holds a
+  // collider. Without any enabled Rigidbody2D every collider is on its own object's body.
+  if (const int rigidbodies = Dir().enabledRigidbodies; rigidbodies > 0 || m_hadRigidbodies) {
+    for (Collider2D* c : m_colliders)
+      if (GameObject* owner = OwnerOf(*c, rigidbodies); owner != c->m_body->object) Reattach(*c, owner);
+    m_hadRigidbodies = rigidbodies > 0;
+  }
+  for (const auto& b : m_bodies) SyncBody(*b);
+  for (Collider2D* c : m_colliders) SyncCollider(*c);
+  for (const auto& b : m_bodies)
+    if (b->massDirty) ApplyMass(*b);
+}
+
+void PhysicsWorld::SyncBody(PhysicsBody& b) {
+  const Transform* t = b.object->transform();
+  const b2BodyType type = b.rigidbody ? ToBox2D(b.rigidbody->bodyType) : b2_staticBody;
+  if (type != b.body->GetType()) {
+    b.body->SetType(type);
+    b.velocity = pu::VelocityFromBox2D(b.body->GetLinearVelocity());
+    b.angularVelocity = pu::AngleFromBox2D(b.body->GetAngularVelocity());
+    b.massDirty = true;
+    b.moved = true;
+  }
+  const Vec2 position = t->position().xy();
+  const float rotation = t->rotation();
+  if (position != b.position || rotation != b.rotation) {
+    b.body->SetTransform(pu::ToBox2D(position), pu::AngleToBox2D(rotation));
+    b.position = position;
+    b.rotation = rotation;
+    b.simPosition = b.body->GetPosition();
+    b.simAngle = b.body->GetAngle();
+    b.moved = true;
+  }
+  if (b.rigidbody) SyncRigidbodySettings(b, *b.rigidbody);
+}
+
+void PhysicsWorld::SyncRigidbodySettings(PhysicsBody& b, Rigidbody2D& rb) {
+  b2Body* body = b.body;
+  if (rb.gravityScale != b.gravityScale) {
+    body->SetGravityScale(rb.gravityScale);
+    b.gravityScale = rb.gravityScale;
+  }
+  if (rb.freezeRotation != b.fixedRotation) {
+    body->SetFixedRotation(rb.freezeRotation);
+    b.fixedRotation = rb.freezeRotation;
+    b.angularVelocity = pu::AngleFromBox2D(body->GetAngularVelocity());
+    b.massDirty = true;
+  }
+  // Box2D would still turn a fixed-rotation body by a set angular velocity.
+  if (rb.freezeRotation) rb.angularVelocity = 0;
+  if (rb.mass != b.mass || rb.useAutoMass != b.autoMass) {
+    b.mass = rb.mass;
+    b.autoMass = rb.useAutoMass;
+    b.massDirty = true;
+  }
+  if (rb.velocity != b.velocity) {
+    body->SetLinearVelocity(pu::VelocityToBox2D(rb.velocity));
+    b.velocity = rb.velocity;
+  }
+  if (rb.angularVelocity != b.angularVelocity) {
+    body->SetAngularVelocity(pu::AngleToBox2D(rb.angularVelocity));
+    b.angularVelocity = rb.angularVelocity;
+  }
+}
+
+// Where `t` sits in the frame of the body of its ancestor `owner` (unscaled, at the owner's origin):
+// composed from the local values in between, not from world positions, so that it stays exactly
+// the same while the owner moves and the fixtures are not rebuilt.
+static Pose2D PlaceUnder(const Transform* t, const Transform* owner) {
+  Pose2D place;
+  if (t == owner) return place;
+  for (; t && t != owner; t = t->parent()) {
+    const Vec2 scaled{place.position.x * t->localScale.x, place.position.y * t->localScale.y};
+    place.position = Pose2D{t->localPosition.xy(), t->localRotation}.ToWorld(scaled);
+    place.rotation += t->localRotation;
+  }
+  if (t != owner) return {};  // not under it: cannot happen for an attached collider
+  const Vec3 s = owner->lossyScale();
+  place.position = {place.position.x * s.x, place.position.y * s.y};
+  return place;
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+  const PhysicsBody& b = *c.m_body;
+  const Transform* t = c.transform();
+  const Vec2 scale = t->lossyScale().xy();
+  const Pose2D place = PlaceUnder(t, b.object->transform());
+  if (c.m_needsBuild || scale != c.m_builtScale || !(place == c.m_builtPlace) || c.offset != c.m_builtOffset ||
+      c.isTrigger != c.m_builtTrigger || c.OutlineChangedSinceBuild())
+    BuildFixtures(c, scale, place);
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D& c, Vec2 scale, const Pose2D& place) {
+  PhysicsBody& b = *c.m_body;
+  DropFixtures(c);
+  const bool moved = !(place == Pose2D{});
+  c.BuildShapes(scale, [&](const ColliderShape& shape) {
+    if (!shape.IsUsable()) return;  // too small for Box2D: nothing to hit until it grows
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (shape.kind == ColliderShape::Kind::Circle) {
+      circle.m_p = pu::ToBox2D(moved ? place.ToWorld(shape.center) : shape.center);
+      circle.m_radius = pu::LengthToBox2D(shape.radius);
+      def.shape = &circle;
+    } else {
+      b2Vec2 vertices[ColliderShape::kMaxVertices];
+      for (int i = 0; i < shape.count; ++i)
+        vertices[i] = pu::ToBox2D(moved ? place.ToWorld(shape.vertices[i]) : shape.vertices[i]);
+      polygon.Set(vertices, shape.count);
+      def.shape = &polygon;
+    }
+    def.density = 1;
+    def.friction = 0.4f;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.m_fixtures.push_back(b.body->CreateFixture(&def));
+  });
+  c.m_builtScale = scale;
+  c.m_builtPlace = place;
+  c.m_builtOffset = c.offset;
+  c.m_builtTrigger = c.isTrigger;
+  c.RememberBuiltOutline();
+  c.m_needsBuild = false;
+  c.m_rebuilt = true;
+}
+
+void PhysicsWorld::ApplyMass(PhysicsBody& b) {
+  b.massDirty = false;
+  if (b.body->GetType() != b2_dynamicBody) return;
+  b.body->ResetMassData();  // density 1: the mass is the area
+  const Rigidbody2D* rb = b.rigidbody;
+  if (!rb || rb->useAutoMass) return;
+  b2MassData data;
+  b.body->GetMassData(&data);
+  const float mass = std::max(rb->mass, 1e-4f);
+  if (data.mass > 0) data.I *= mass / data.mass;  // same shape, other density
+  data.mass = mass;
+  b.body->SetMassData(&data);
+}
+
+void PhysicsWorld::Step(float fixedDeltaSeconds) {
+  Sync();
+  m_box2d->Step(fixedDeltaSeconds, kVelocityIterations, kPositionIterations);
+  WriteBack();
+  m_kinematic.Update(*m_box2d, m_colliders, m_pending);
+  for (const auto& b : m_bodies) b->moved = false;
+  for (Collider2D* c : m_colliders) c->m_rebuilt = false;
+}
+
+void PhysicsWorld::WriteBack() {
+  for (const auto& record : m_bodies) {
+    PhysicsBody& b = *record;
+    if (b.body->GetType() == b2_staticBody) continue;
+    const b2Vec2 p = b.body->GetPosition();
+    const float angle = b.body->GetAngle();
+    if (p != b.simPosition || angle != b.simAngle) {
+      b.simPosition = p;
+      b.simAngle = angle;
+      b.moved = true;
+      Transform* t = b.object->transform();
+      const Vec2 world = pu::FromBox2D(p);
+      t->SetPosition({world.x, world.y, t->position().z});
+      t->SetRotation(pu::AngleFromBox2D(angle));
+      // What the transform reads back (through its parents) is what the next sync compares with.
+      b.position = t->position().xy();
+      b.rotation = t->rotation();
+    }
+    if (Rigidbody2D* rb = b.rigidbody) {
+      rb->velocity = b.velocity = pu::VelocityFromBox2D(b.body->GetLinearVelocity());
+      rb->angularVelocity = b.angularVelocity = pu::AngleFromBox2D(b.body->GetAngularVelocity());
+    }
+  }
+}
+
+void PhysicsWorld::DeliverContacts() {
+  // By index and by copy: nothing a call-out does adds contacts, but it may reach the list's owner.
+  for (size_t i = 0; i < m_pending.size(); ++i) {
+    const PendingContact contact = m_pending[i];
+    Deliver(contact);
+  }
+  m_pending.clear();
+}
+
+namespace {
+
+// Tells `self`'s object (and the object of its rigid body, when that is another) about `other`.
+void Tell(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool trigger, Vec2 point) {
+  Collider2D* self = selfRef.Get();
+  Collider2D* other = otherRef.Get();
+  if (!self || !other) return;
+  const Ref<GameObject> target(self->gameObject());
+  Rigidbody2D* body = self->attachedRigidbody();
+  const Ref<GameObject> bodyTarget(body && body->gameObject() != self->gameObject() ? body->gameObject() : nullptr);
+  const Collision2D collision{otherRef, selfRef, Ref<Rigidbody2D>(other->attachedRigidbody()), point};
+  auto call = [&](Component* c) {
+    if (!trigger)
+      c->OnCollisionEnter2D(collision);
+    else if (Collider2D* o = otherRef.Get())
+      c->OnTriggerEnter2D(o);
+  };
+  CallEnabledComponents(target.Get(), call);
+  CallEnabledComponents(bodyTarget.Get(), call);
+}
+
+}  // namespace
+
+void PhysicsWorld::Deliver(const PendingContact& contact) {
+  // A collider destroyed, switched off or detached since the step drops the contact silently.
+  auto live = [this](const Ref<Collider2D>& ref) -> Collider2D* {
+    Collider2D* c = ref.Get();
+    return c && c->m_world == this && c->isActiveAndEnabled() && !c->gameObject()->isDestroyRequested() ? c : nullptr;
+  };
+  Collider2D* a = live(contact.a);
+  Collider2D* b = live(contact.b);
+  if (!a || !b) return;
+  const bool trigger = a->isTrigger || b->isTrigger;
+  if (!trigger && a->m_body->body->GetType() == b2_staticBody && b->m_body->body->GetType() == b2_staticBody) return;
+  // Both sides hear of it, the second even if the first's call-outs switched a collider off.
+  Tell(contact.a, contact.b, trigger, contact.point);
+  Tell(contact.b, contact.a, trigger, contact.point);
+}
+
+void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, int layerMask) {
+  Sync();
+  out.clear();
+  const b2Vec2 p = pu::ToBox2D(point);
+  const b2Vec2 margin{b2_linearSlop, b2_linearSlop};
+  b2AABB box;
+  box.lowerBound = p - margin;
+  box.upperBound = p + margin;
+  PointQuery query(p, layerMask, out);
+  m_box2d->QueryAABB(&query, box);
+  SortUnique(out);
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
+  OverlapPointAll(point, m_contained, layerMask);
+  return m_contained.empty() ? nullptr : m_contained.front();
+}
+
+void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& out, int layerMask) {
+  Sync();
+  out.clear();
+  const b2Vec2 c = pu::ToBox2D(center);
+  const float r = pu::LengthToBox2D(radius > 0 ? radius : 0);
+  b2AABB box;
+  box.lowerBound = c - b2Vec2(r, r);
+  box.upperBound = c + b2Vec2(r, r);
+  CircleQuery query(c, r, layerMask, out);
+  m_box2d->QueryAABB(&query, box);
+  SortUnique(out);
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& out, float distance,
+                              int layerMask) {
+  out.clear();
+  // First, at distance 0, whatever contains the origin: Box2D's ray cast starts reporting only where
+  // the ray enters a shape.
+  OverlapPointAll(origin, m_contained, layerMask);
+  for (Collider2D* c : m_contained) out.push_back({c, origin, 0, 0});
+  const float length = distance > 0 ? std::min(distance, kUnlimitedRayLength) : 0;
+  const float norm = direction.Length();
+  if (!(length > 0) || !(norm > 0)) return;
+  const Vec2 end = origin + direction * (length / norm);
+  m_rayHits.clear();
+  RayQuery<RayHit> query(layerMask, m_rayHits);
+  m_box2d->RayCast(&query, pu::ToBox2D(origin), pu::ToBox2D(end));
+  std::sort(m_rayHits.begin(), m_rayHits.end(), [](const RayHit& x, const RayHit& y) {
+    return x.fraction < y.fraction || (x.fraction == y.fraction && ByCreation(x.collider, y.collider));
+  });
+  const size_t firstRayHit = out.size();
+  for (const RayHit& hit : m_rayHits) {
+    if (std::binary_search(m_contained.begin(), m_contained.end(), hit.collider, ByCreation)) continue;
+    // A collider of several pieces is hit once, where the ray first enters it.
+    const auto seen = std::find_if(out.begin() + static_cast<long>(firstRayHit), out.end(),
+                                   [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+    if (seen != out.end()) continue;
+    out.push_back({hit.collider, hit.point, hit.fraction * length, hit.fraction});
+  }
+}
