@@ -3,9 +3,11 @@
 #include "platform/animation/animation_clip_loader.h"
 #include "platform/audio/audio_clip_loader.h"
 #include "platform/render/sprite_loader.h"
+#include "platform/ui/font_loader.h"
 
 void InstallAssetDecoders(AssetStore& store) {
   InstallSpriteLoader(store);
   InstallAudioLoader(store);
   InstallAnimationLoader(store);
+  InstallFontLoader(store);
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/physics_registry.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_registry.h"
+#include "platform/ui/ui_registry.h"
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {
   auto it = m_entries.find(name);
@@ -31,4 +32,5 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   RegisterLineRendererComponents(registry);
   RegisterParticleComponents(registry);
   RegisterPhysicsComponents(registry);
+  RegisterUiComponents(registry);
 }

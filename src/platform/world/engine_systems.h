@@ -18,7 +18,7 @@ class EngineSystems {
   EngineSystems(const EngineSystems&) = delete;
   EngineSystems& operator=(const EngineSystems&) = delete;
 
-  // Draws the UI canvases with this renderer from now on.
+  // Draws the UI canvases with this renderer from now on (after its sprites).
   void AttachRenderer(WorldRenderer& renderer);
 
   PhysicsWorld& physics() { return *m_physics; }
@@ -26,5 +26,6 @@ class EngineSystems {
  private:
   World& m_world;
   std::unique_ptr<PhysicsWorld> m_physics;
-  WorldRenderer* m_renderer = nullptr;
+  WorldRenderer* m_renderer = nullptr;  // must outlive this, or be detached by another AttachRenderer
+  std::unique_ptr<UiRenderPass> m_ui;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// A UI picture: a sprite (or, without one, a plain rectangle of its colour) stretched over its
+// rectangle, optionally kept to the sprite's aspect, drawn sliced when asked and the sprite has
+// borders, and partly filled (a progress bar or a radial timer) when fillAmount is below 1.
+// DOColor and DOFade animate it through its colour.
+
+#include "platform/assets/asset_ref.h"
+#include "platform/data/enum_info.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/graphic.h"
+
+// Simple stretches the whole sprite; Sliced keeps the sprite's borders at their size and stretches
+// its edges and centre (a sprite without borders draws as Simple).
+enum class ImageType { Simple, Sliced };
+PLAYHOUSE_ENUM(ImageType, Simple, Sliced);
+
+enum class ImageFillMethod { Horizontal, Vertical, Radial360 };
+PLAYHOUSE_ENUM(ImageFillMethod, Horizontal, Vertical, Radial360);
+
+class SpriteTextureCache;
+struct UiSpace;
+
+class Image : public Graphic {
+  PLAYHOUSE_COMPONENT(Image)
+
+ public:
+  void Fields(FieldVisitor& v) override;
+  void Draw(UiDrawContext& context, const UiSpace& space) override;
+
+  // Sizes the rectangle to the sprite's pixels at the canvas's reference pixels per unit (a sprite
+  // of 100 pixels per unit keeps one canvas unit per pixel) and pins both anchors together, as the
+  // size then no longer follows the parent. Nothing without a sprite.
+  void SetNativeSize();
+  // Makes the sprite's texture for its current layout, so showing it later rasterises nothing.
+  void Preload(SpriteTextureCache& textures) const;
+
+  // Configured. The fill applies whenever fillAmount is below 1, whatever the type; a partly
+  // filled image draws its part of the whole sprite (not sliced).
+  AssetRef<Sprite> sprite;
+  ImageType type = ImageType::Simple;
+  bool preserveAspect = false;  // the sprite keeps its shape, centred in the rectangle
+  ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+  float fillAmount = 1;         // 0..1
+  // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+  // Radial360: 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
+  bool fillClockwise = true;    // Radial360 only
+};
