@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +23,9 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
-Outcome Playhouse(const std::string& args) {
-  const std::string command = std::string("\"") + PLAYHOUSE_BINARY + "\" " + args + " 2>&1";
+// `prefix` runs the game inside another command (xvfb-run).
+Outcome Playhouse(const std::string& args, const std::string& prefix = "") {
+  const std::string command = prefix + "\"" + PLAYHOUSE_BINARY + "\" " + args + " 2>&1";
   Outcome run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -103,6 +111,64 @@ TEST_F(ExecutableTest, AFailedScriptExpectationExitsNonZeroWithItsLine) {
   const Outcome demo = Playhouse("--headless --demo --demo-out \"" + In("demo") + "\" --prefs \"" + In("prefs.txt") + "\"");
   EXPECT_EQ(demo.status, 0) << demo.output;
   EXPECT_TRUE(fs::exists(folder / "demo" / "01-engine-demo.png"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+Picture Load(const std::string& file) {
+  Picture p;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return p;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return p;
+  p.width = rgba->w;
+  p.height = rgba->h;
+  p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
+  for (int y = 0; y < p.height; ++y)
+    std::memcpy(&p.rgba[static_cast<size_t>(y) * p.width * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(p.width) * 4);
+  SDL_FreeSurface(rgba);
+  return p;
+}
+
+TEST_F(ExecutableTest, TheWindowShowsTheSandboxAsTheHeadlessRunDrawsIt) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string common = " --scene sandbox --frames 90 --fixed-dt 0.0166667 --window 640x360 --prefs \"" + In("prefs.txt") + "\"";
+  const std::string windowShot = In("window.png"), headlessShot = In("headless.png");
+  const Outcome window = Playhouse("--screenshot \"" + windowShot + "\"" + common, "xvfb-run -a -s \"-screen 0 1024x768x24\" ");
+  ASSERT_EQ(window.status, 0) << window.output;
+  ASSERT_EQ(window.output.find("running headless"), std::string::npos) << "a window opened: " << window.output;
+  const Outcome headless = Playhouse("--headless --screenshot \"" + headlessShot + "\"" + common);
+  ASSERT_EQ(headless.status, 0) << headless.output;
+
+  const Picture a = Load(windowShot), b = Load(headlessShot);
+  ASSERT_EQ(a.width, 640);
+  ASSERT_EQ(a.height, 360);
+  ASSERT_EQ(b.width, a.width);
+  ASSERT_EQ(b.height, a.height);
+  // The same drawing code on two renderers: the pictures agree but for edge filtering.
+  double difference = 0;
+  for (size_t i = 0; i < a.rgba.size(); ++i) difference += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+  EXPECT_LT(difference / static_cast<double>(a.rgba.size()), 3.0);
+  // Not a blank picture: the floor's green and the ball's red are there.
+  int green = 0, red = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const uint8_t* p = a.At(x, y);
+      green += p[1] > 180 && p[0] < 180 && p[2] < 130;
+      red += p[0] > 210 && p[1] < 130 && p[2] < 120;
+    }
+  EXPECT_GT(green, 500);
+  EXPECT_GT(red, 300);
 }
 
 }  // namespace
