@@ -2,35 +2,18 @@
 
 #include <filesystem>
 
-#include "app/game_registry.h"
+#include "app/game_world.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
-#include "platform/prefs/preferences.h"
 #include "platform/render/offscreen_canvas.h"
 #include "platform/render/world_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/world/engine_systems.h"
 #include "platform/world/world.h"
 
-namespace {
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
-  return out;
-}
-
-}  // namespace
-
 HeadlessGame::HeadlessGame(const CommandLine& options)
     : m_log(false), m_frameSeconds(options.fixedDt > 0 ? options.fixedDt : 1.0f / 60) {
-  WorldOptions w;
-  w.assetsDir = options.assetsDir;
-  w.prefsPath = options.prefs.empty() ? Preferences::DefaultPath() : options.prefs;
-  w.seed = options.seed;
-  w.headless = true;
-  m_world = std::make_unique<World>(w);
-  RegisterGameComponents(m_world->registry());
+  m_world = MakeGameWorld(options, true);
 
   auto device = std::make_unique<HeadlessDeviceServices>();
   device->SetScreenSize(options.windowWidth, options.windowHeight);
@@ -56,9 +39,7 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::StepFrame() { m_world->Frame(m_frameSeconds); }
 
 bool HeadlessGame::LoadScene(const std::string& nameOrFile, std::string& errors) {
-  if (m_world->scenes().LoadSceneNow(nameOrFile)) return true;
-  errors = JoinLines(m_world->scenes().lastErrors());
-  return false;
+  return OpenScene(*m_world, nameOrFile, errors);
 }
 
 bool HeadlessGame::Screenshot(const std::string& file, std::string& error) {

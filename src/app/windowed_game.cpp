@@ -4,29 +4,19 @@
 
 #include <filesystem>
 
-#include "app/game_registry.h"
+#include "app/game_world.h"
+#include "platform/prefs/preferences.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/device/sdl_device_services.h"
 #include "platform/input/input.h"
 #include "platform/log/debug_log.h"
-#include "platform/prefs/preferences.h"
 #include "platform/render/png_file.h"
 #include "platform/render/world_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/script/input_recorder.h"
 #include "platform/world/engine_systems.h"
 #include "platform/world/world.h"
-
-namespace {
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
-  return out;
-}
-
-}  // namespace
 
 WindowedGame::WindowedGame(const CommandLine& options)
     : m_options(options), m_log(false), m_fixedSeconds(options.fixedDt > 0 ? options.fixedDt : 1.0f / 60) {}
@@ -58,13 +48,7 @@ bool WindowedGame::Open(std::string* error) {
   m_sdlStarted = true;
   if (!m_window.Open("Playhouse", m_options.windowWidth, m_options.windowHeight, error)) return false;
 
-  WorldOptions w;
-  w.assetsDir = m_options.assetsDir;
-  w.prefsPath = m_options.prefs.empty() ? Preferences::DefaultPath() : m_options.prefs;
-  w.seed = m_options.seed;
-  w.headless = false;
-  m_world = std::make_unique<World>(w);
-  RegisterGameComponents(m_world->registry());
+  m_world = MakeGameWorld(m_options, false);
   auto device = std::make_unique<SdlDeviceServices>(m_options.offline);
   m_device = device.get();
   m_world->SetDevice(std::move(device));
@@ -135,9 +119,7 @@ void WindowedGame::StepFrame() {
 }
 
 bool WindowedGame::LoadScene(const std::string& nameOrFile, std::string& errors) {
-  if (m_world->scenes().LoadSceneNow(nameOrFile)) return true;
-  errors = JoinLines(m_world->scenes().lastErrors());
-  return false;
+  return OpenScene(*m_world, nameOrFile, errors);
 }
 
 bool WindowedGame::Screenshot(const std::string& name, std::string& error) {
