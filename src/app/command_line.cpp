@@ -24,7 +24,7 @@ const char* HelpText() {
          "  --prefs FILE       keep the saved preferences in FILE (default: the user's data folder)\n"
          "  --window WxH       window (or headless screen) size in pixels (default 1280x720)\n"
          "  --offline          report the network as unreachable\n"
-         "  --debug            show the debug overlay and write debug lines\n"
+         "  --debug            show the debug overlay (colliders, the sprite under the pointer, frame time)\n"
          "  --help             show this text\n";
 }
 

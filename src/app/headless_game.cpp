@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/debug_overlay.h"
 #include "app/game_world.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
@@ -26,6 +27,9 @@ HeadlessGame::HeadlessGame(const CommandLine& options)
   m_renderer = std::make_unique<WorldRenderer>(*m_canvas);
   m_systems = std::make_unique<EngineSystems>(*m_world);
   m_systems->AttachRenderer(*m_renderer);
+  m_overlay = std::make_unique<DebugOverlay>(*m_renderer);
+  m_overlay->visible = options.debug;
+  m_renderer->AddPass(m_overlay.get());
   m_world->SetRenderer(m_renderer.get());
   m_world->scenes().LoadProjectSettings();
 }

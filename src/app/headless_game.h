@@ -14,6 +14,7 @@
 class OffscreenCanvas;
 class WorldRenderer;
 class EngineSystems;
+class DebugOverlay;
 class World;
 
 class HeadlessGame : public ScriptDriver {
@@ -35,6 +36,7 @@ class HeadlessGame : public ScriptDriver {
   LogCapture m_log;
   std::unique_ptr<World> m_world;
   std::unique_ptr<EngineSystems> m_systems;  // goes before the world
+  std::unique_ptr<DebugOverlay> m_overlay;
   std::unique_ptr<OffscreenCanvas> m_canvas;
   std::unique_ptr<WorldRenderer> m_renderer;
   float m_frameSeconds;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/debug_overlay.h"
 #include "app/game_world.h"
 #include "platform/prefs/preferences.h"
 #include "platform/assets/asset_store.h"
@@ -56,6 +57,9 @@ bool WindowedGame::Open(std::string* error) {
   m_renderer = std::make_unique<WorldRenderer>(m_window.renderer(), m_window.drawableWidth(), m_window.drawableHeight());
   m_systems = std::make_unique<EngineSystems>(*m_world);
   m_systems->AttachRenderer(*m_renderer);
+  m_overlay = std::make_unique<DebugOverlay>(*m_renderer);
+  m_overlay->visible = m_options.debug;
+  m_renderer->AddPass(m_overlay.get());
   m_world->SetRenderer(m_renderer.get());
   SyncSize();
   m_world->scenes().LoadProjectSettings();
@@ -75,6 +79,7 @@ bool WindowedGame::Apply(const WindowRequests& r) {
   if (r.toggleFullscreen) m_window.ToggleFullscreen();
   if (r.resized || r.toggleFullscreen) SyncSize();
   if (r.reloadScene) m_world->scenes().ReloadActiveScene();
+  if (r.toggleDebug) m_overlay->visible = !m_overlay->visible;
   if (r.enteredBackground && !m_inBackground) {
     m_inBackground = true;
     if (m_world->audio()) m_world->audio()->PauseAll();

@@ -16,6 +16,7 @@
 class InputRecorder;
 class SdlDeviceServices;
 class EngineSystems;
+class DebugOverlay;
 class World;
 class WorldRenderer;
 
@@ -50,6 +51,7 @@ class WindowedGame : public ScriptDriver {
   SdlEventPump m_pump;
   std::unique_ptr<World> m_world;
   std::unique_ptr<EngineSystems> m_systems;  // goes before the world
+  std::unique_ptr<DebugOverlay> m_overlay;
   std::unique_ptr<WorldRenderer> m_renderer;
   std::unique_ptr<InputRecorder> m_recorder;
   SdlDeviceServices* m_device = nullptr;  // owned by the world
