@@ -66,7 +66,7 @@ TEST(ProjectSettingsTest, TheShippedSettingsCarryTheLayersAndTagsTheGameUses) {
                           "cat_food", "car", "tyre", "cloud", "DropDownButton"})
     EXPECT_TRUE(s->HasTag(tag)) << tag;
   ASSERT_GE(s->sceneCount(), 1);
-  EXPECT_EQ(s->SceneAt(0)->name, "Engine Demo");
+  for (const char* scene : {"sandbox", "Engine Demo"}) EXPECT_NE(s->FindScene(scene), nullptr) << scene;
   EXPECT_NE(s->storeLinkForm().find("{id}"), std::string::npos);
 }
 
