@@ -77,9 +77,10 @@ TEST_F(ContentCheckTest, ABrokenCopyReportsEveryProblemWithFileAndPlace) {
 }
 
 TEST_F(ContentCheckTest, BrokenSettingsOrAMissingCatalogueFileAreReported) {
+  // The demo stands second in the shipped catalogue, after the sandbox.
   fs::remove(copy / "scenes/engine_demo.json");
   EXPECT_EQ(CheckContent(copy.string(), registry),
-            (std::vector<std::string>{"project.json: /scenes/0/file: expected an existing scene file, found "
+            (std::vector<std::string>{"project.json: /scenes/1/file: expected an existing scene file, found "
                                       "\"scenes/engine_demo.json\" (no file at " +
                                       copy.string() + "/scenes/engine_demo.json)"}));
 
