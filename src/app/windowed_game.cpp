@@ -48,6 +48,11 @@ bool WindowedGame::Open(std::string* error) {
   }
   m_sdlStarted = true;
   if (!m_window.Open("Playhouse", m_options.windowWidth, m_options.windowHeight, error)) return false;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(m_window.renderer(), &info);
+  Debug::Log("Window: " + std::to_string(m_window.drawableWidth()) + "x" + std::to_string(m_window.drawableHeight()) +
+             " on the " + SDL_GetCurrentVideoDriver() + " video driver, " + (info.name ? info.name : "unknown") +
+             " renderer");
 
   m_world = MakeGameWorld(m_options, false);
   auto device = std::make_unique<SdlDeviceServices>(m_options.offline);

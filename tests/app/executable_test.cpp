@@ -144,9 +144,15 @@ TEST_F(ExecutableTest, TheWindowShowsTheSandboxAsTheHeadlessRunDrawsIt) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string common = " --scene sandbox --frames 90 --fixed-dt 0.0166667 --window 640x360 --prefs \"" + In("prefs.txt") + "\"";
   const std::string windowShot = In("window.png"), headlessShot = In("headless.png");
-  const Outcome window = Playhouse("--screenshot \"" + windowShot + "\"" + common, "xvfb-run -a -s \"-screen 0 1024x768x24\" ");
+  // The X server's client libraries, which SDL loads and unloads on its own, leave allocations that
+  // leak checking cannot even name; our own code's leaks are checked by the headless run below,
+  // which runs the same drawing code.
+  // The test runner picks SDL's dummy video driver for everything else; the window needs the X one.
+  const std::string environment = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
+  const Outcome window = Playhouse("--screenshot \"" + windowShot + "\"" + common,
+                                   environment + "xvfb-run -a -s \"-screen 0 1024x768x24\" ");
   ASSERT_EQ(window.status, 0) << window.output;
-  ASSERT_EQ(window.output.find("running headless"), std::string::npos) << "a window opened: " << window.output;
+  ASSERT_NE(window.output.find("Window: 640x360 on the x11 video driver"), std::string::npos) << window.output;
   const Outcome headless = Playhouse("--headless --screenshot \"" + headlessShot + "\"" + common);
   ASSERT_EQ(headless.status, 0) << headless.output;
 
