@@ -273,3 +273,28 @@ TEST_F(ObjectModelTest, EventsRaiseInOrderAndTolerateChangesWhileRaising) {
 }
 
 }  // namespace
+
+#include "platform/object/scene_singleton.h"
+
+namespace {
+
+class Hub : public Component, public SceneSingleton<Hub> {
+  PLAYHOUSE_COMPONENT(Hub)
+};
+
+TEST(SceneSingletonTest, TheNewestIsTheInstanceAndAFreedOneNeverIs) {
+  World world;
+  world.ReplaceActiveScene(std::make_unique<Scene>("first"));
+  Hub* first = world.activeScene().CreateGameObject("Hub")->AddComponent<Hub>();
+  EXPECT_EQ(Hub::instance, first);
+  auto next = std::make_unique<Scene>("second");
+  Hub* second = next->CreateGameObject("Hub")->AddComponent<Hub>();
+  EXPECT_EQ(Hub::instance, second) << "created last: the new scene's replaces the old one's";
+  world.ReplaceActiveScene(std::move(next));  // frees the first: the instance stays the second
+  EXPECT_EQ(Hub::instance, second);
+  Destroy(second->gameObject());
+  world.Frame(1.0f / 60);
+  EXPECT_EQ(Hub::instance, nullptr);
+}
+
+}  // namespace
