@@ -1,0 +1,6 @@
+#include "core/core_registry.h"
+
+#include "platform/data/component_registry.h"
+
+void RegisterCoreComponents(ComponentRegistry& registry) {
+}
