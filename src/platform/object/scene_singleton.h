@@ -5,16 +5,34 @@
 // freed one (a failed scene load creates and frees components without any call-out).
 //
 //   class SoundManager : public Component, public SceneSingleton<SoundManager> { ... };
-//   SoundManager::instance->PlayEffect(clip);
+//   if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
+
+template <class T>
+class SceneSingleton;
+
+// Reads as a T* (null when there is none). It keeps the base's address and turns it into a T*
+// only when read: while the singleton's base part is being built or torn down there is no T yet
+// (or any more) to point at.
+template <class T>
+class SingletonInstance {
+ public:
+  T* get() const { return m_object ? static_cast<T*>(m_object) : nullptr; }
+  operator T*() const { return get(); }  // NOLINT: reads like the pointer it stands for
+  T* operator->() const { return get(); }
+
+ private:
+  friend class SceneSingleton<T>;
+  SceneSingleton<T>* m_object = nullptr;
+};
 
 template <class T>
 class SceneSingleton {
  public:
-  static inline T* instance = nullptr;
+  static inline SingletonInstance<T> instance;
 
  protected:
-  SceneSingleton() { instance = static_cast<T*>(this); }
+  SceneSingleton() { instance.m_object = this; }
   ~SceneSingleton() {
-    if (instance == static_cast<T*>(this)) instance = nullptr;
+    if (instance.m_object == this) instance.m_object = nullptr;
   }
 };
