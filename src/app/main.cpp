@@ -14,6 +14,7 @@
 #include "platform/data/component_registry.h"
 #include "platform/scene/content_check.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/script/script_parser.h"
 #include "platform/script/script_runner.h"
 #include "platform/world/world.h"
 
@@ -27,7 +28,14 @@ int Check(const CommandLine& cl) {
   // The real decoders, so a picture, sound or clip that does not decode is a problem too.
   AssetStore store(AssetsDir(cl));
   InstallAssetDecoders(store);
-  const std::vector<std::string> problems = CheckContent(store, registry);
+  std::vector<std::string> problems = CheckContent(store, registry);
+  // The shipped input scripts (the demo tour) must parse too.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetsDir(cl) + "/demo", ec)) {
+    if (entry.path().extension() != ".txt") continue;
+    const ScriptParseResult parsed = ScriptParser::ParseFile(entry.path().string());
+    problems.insert(problems.end(), parsed.errors.begin(), parsed.errors.end());
+  }
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty()) std::printf("check: %s is sound\n", AssetsDir(cl).c_str());
   return problems.empty() ? 0 : 1;

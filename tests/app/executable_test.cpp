@@ -85,6 +85,12 @@ TEST_F(ExecutableTest, CheckPassesOnTheShippedAssetsAndNamesTheProblemInABrokenC
   EXPECT_NE(bad.output.find("scenes/engine_demo.json: /objects/0/components/0/type: expected a registered component type, found \"Nope\""),
             std::string::npos)
       << bad.output;
+
+  // The demo tour is content too.
+  { std::ofstream(copy / "demo" / "tour.txt", std::ios::app) << "tap one two\n"; }
+  const Outcome badScript = Playhouse("--check --assets \"" + copy.string() + "\"");
+  EXPECT_EQ(badScript.status, 1);
+  EXPECT_NE(badScript.output.find("tour.txt:18: tap: \"one\" is not a number"), std::string::npos) << badScript.output;
 }
 
 TEST_F(ExecutableTest, AHeadlessRunWritesItsScreenshotAfterTheLastFrame) {
