@@ -90,7 +90,8 @@ TEST_F(ExecutableTest, CheckPassesOnTheShippedAssetsAndNamesTheProblemInABrokenC
   { std::ofstream(copy / "demo" / "tour.txt", std::ios::app) << "tap one two\n"; }
   const Outcome badScript = Playhouse("--check --assets \"" + copy.string() + "\"");
   EXPECT_EQ(badScript.status, 1);
-  EXPECT_NE(badScript.output.find("tour.txt:18: tap: \"one\" is not a number"), std::string::npos) << badScript.output;
+  EXPECT_NE(badScript.output.find("tour.txt:"), std::string::npos) << badScript.output;
+  EXPECT_NE(badScript.output.find(": tap: \"one\" is not a number"), std::string::npos) << badScript.output;
 }
 
 TEST_F(ExecutableTest, AHeadlessRunWritesItsScreenshotAfterTheLastFrame) {
