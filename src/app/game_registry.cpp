@@ -2,8 +2,10 @@
 
 #include "core/core_registry.h"
 #include "platform/data/component_registry.h"
+#include "shell/shell_registry.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterShellComponents(registry);
 }

@@ -1,0 +1,6 @@
+#pragma once
+// The game shell's component types, as scene files name them.
+
+class ComponentRegistry;
+
+void RegisterShellComponents(ComponentRegistry& registry);
