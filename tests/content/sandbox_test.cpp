@@ -1,8 +1,9 @@
 // The shipped sandbox scene, played headless: it opens, its ball falls and comes to rest on the
-// floor, and its buttons and slider answer the finger.
+// floor, its buttons and slider answer the finger, and it sounds.
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/object/transform.h"
 #include "platform/particles/particle_system.h"
 #include "platform/testing/test_world.h"
@@ -41,8 +42,11 @@ TEST(SandboxTest, TheButtonsStopAndRestartTheFountainAndTheSliderFollowsTheFinge
   ASSERT_TRUE(fountain->isPlaying());
 
   Vec2 stop = CentreOf(tw.Find("Canvas/Stop Fountain"));
+  EXPECT_TRUE(tw.audio().IsAudible("Hum")) << "the hum plays from the start";
+  EXPECT_EQ(tw.audio().Count(AudioEvent::Play, "Click"), 0);
   tw.Tap(ScreenPoint{stop.x, stop.y});
   EXPECT_FALSE(fountain->isPlaying());
+  EXPECT_EQ(tw.audio().Count(AudioEvent::Play, "Click"), 1) << "every button pops";
   Vec2 play = CentreOf(tw.Find("Canvas/Play Fountain"));
   tw.Tap(ScreenPoint{play.x, play.y});
   EXPECT_TRUE(fountain->isPlaying());
