@@ -1,0 +1,119 @@
+#include "core/interactable.h"
+
+#include <string>
+
+#include "core/item_mover.h"
+#include "core/placing_object_data.h"
+#include "platform/log/debug_log.h"
+#include "platform/object/game_object.h"
+#include "platform/object/transform.h"
+
+// Where the object goes depends on where it started:
+//  1. top-level: its start position ("Balloon": where the last drag began);
+//  2. under an area: back into it;
+//  3. in a point of an area: the first free point; all taken: once more through the drop
+//     resolution from the last point, and if that comes back here, it stays where it is;
+//  4. under a room object that is not an area: its origin there;
+//  5. under a top-level object that is not an area: its start position there.
+// Always: drag permission as it started, and the depth rule when on ground.
+void Interactable::ResetMe() {
+  Transform* self = transform();
+  Transform* parent0 = initParent.Get();
+
+  if (!parent0) {
+    if (gameObject()->CompareTag("Balloon")) {
+      // Where the finger took it last: a world position (a balloon is top-level after a drag; set
+      // as a world position also if an area holds it now).
+      self->localScale = originalScale;
+      self->SetPosition(ItemMover::previousPosition);
+      self->SetRotation(originalRotation);
+    } else {
+      self->SetParent(nullptr);
+      self->localScale = originalScale;
+      self->localPosition = originalPosition;
+      self->SetRotation(originalRotation);
+    }
+    isOnGround = initIsOnGround;
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+  } else if (PlacingObjectData* area = parent0->GetComponent<PlacingObjectData>()) {
+    self->SetParent(parent0);
+    self->localScale = originalScale;
+    self->localPosition = originalPosition;
+    self->SetRotation(originalRotation);
+    Debug::Log("Resetting Item " + parent0->gameObject()->name);
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), initSortingLayer);
+    if (area->sortObjectAccordingToPlace) area->SortItemsAccordingToPlacingObject();
+    SetActiveSpritesLayer(initSortingLayer);
+    isOnGround = initIsOnGround;
+  } else if (Transform* grandParent = parent0->parent()) {
+    if (PlacingObjectData* area = grandParent->GetComponent<PlacingObjectData>()) {
+      Transform* freePoint = nullptr;
+      for (const Ref<Transform>& ref : area->arrayOfPoints) {
+        Transform* point = ref.Get();
+        if (point && point->childCount() == 0) {
+          freePoint = point;
+          break;
+        }
+      }
+      if (freePoint) {
+        self->SetParent(freePoint);
+        self->localScale = originalScale;
+        self->localPosition = Vec3{};
+        self->SetRotation(originalRotation);
+        const int order = area->getSortingOrderToPlace();
+        Debug::Log(std::to_string(order));
+        Debug::Log(initSortingLayer);
+        ChangeMySortingOrderAccordingToPlace(order, initSortingLayer);
+        if (area->sortObjectAccordingToPlace) area->SortItemsAccordingToPlacingObject();
+        SetActiveSpritesLayer(initSortingLayer);
+        isOnGround = initIsOnGround;
+      } else if (!area->arrayOfPoints.empty()) {
+        if (m_resolvingFromReset) {
+          // The retry came back here (by whatever way): no more rounds.
+          StayWhereItIs();
+          return;
+        }
+        Transform* last = area->arrayOfPoints.back().Get();
+        if (self->parent()) self->SetParent(nullptr);
+        self->localScale = originalScale;
+        if (last) self->localPosition = last->position();
+        self->SetRotation(originalRotation);
+        // Cleared when the drop comes to rest, when the object is picked up again, or by the
+        // second ResetMe above; a resolution that ends in a tween keeps it until the tween ends.
+        m_resolvingFromReset = true;
+        InteractedWith();
+        return;
+      }
+      // An area without points: nothing happens in this step.
+    } else {
+      self->localScale = originalScale;
+      self->localPosition = Vec3{};
+      self->SetRotation(originalRotation);
+      isOnGround = initIsOnGround;
+    }
+  } else {
+    self->SetParent(parent0);
+    self->localScale = originalScale;
+    self->localPosition = originalPosition;
+    self->SetRotation(originalRotation);
+    isOnGround = initIsOnGround;
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+  }
+
+  SettleResolution();
+  isAllowToDrag = initAllowToDrag;
+  if (isOnGround) ChangeMySortingOrderAccordingToWorld();
+}
+
+void Interactable::StayWhereItIs() {
+  // Neither in an area nor on ground: left in the room where the last resolution put it, at its
+  // own size, drawn by its height.
+  Transform* self = transform();
+  if (self->parent()) self->SetParent(nullptr);
+  self->localScale = originalScale;
+  self->SetRotation(originalRotation);
+  isOnGround = false;
+  SettleResolution();
+  isAllowToDrag = initAllowToDrag;
+  ChangeMySortingOrderAccordingToWorld();
+}
