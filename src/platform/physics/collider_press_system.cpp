@@ -5,7 +5,20 @@
 #include "platform/physics/call_components.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/event_system.h"
 #include "platform/world/world.h"
+
+namespace {
+
+// A press that lands on the UI belongs to the UI: a button (or a panel) over a prop never presses
+// the prop under it too.
+bool OverUi(int fingerId, bool mouse) {
+  EventSystem* es = EventSystem::current();
+  if (!es) return false;
+  return mouse ? es->IsPointerOverGameObject() : es->IsPointerOverGameObject(fingerId);
+}
+
+}  // namespace
 
 void ColliderPressSystem::Advance(float, float) {
   Input& input = m_world.input();
@@ -14,10 +27,11 @@ void ColliderPressSystem::Advance(float, float) {
     const Touch touch = input.GetTouch(i);
     if (touch.phase != TouchPhase::Began) continue;
     fingerBegan = true;
-    Press(touch.position);
+    if (!OverUi(touch.fingerId, false)) Press(touch.position);
   }
   // While fingers drive the mouse, the button's down this frame is that finger's, pressed above.
-  if (input.GetMouseButtonDown(0) && !(fingerBegan && input.simulateMouseWithTouches)) Press(input.mousePosition());
+  if (input.GetMouseButtonDown(0) && !(fingerBegan && input.simulateMouseWithTouches) && !OverUi(0, true))
+    Press(input.mousePosition());
 }
 
 void ColliderPressSystem::Press(Vec2 pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 // Presses on colliders: when a finger begins or the primary mouse button goes down this frame, the
-// top-most collider under the pointer gets OnMouseDown on every enabled component of its object.
+// top-most collider under the pointer gets OnMouseDown on every enabled component of its object,
+// unless the press lands on the UI (a raycast target of the event system).
 // Top-most is the last collider in creation order for now (the Parts pick by sprite order in their
 // own code, not here). Runs with the World's input systems, before Start and Update.
 
