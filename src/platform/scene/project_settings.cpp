@@ -123,7 +123,7 @@ const std::string& NameAt(const std::vector<std::string>& names, int index) {
 }
 
 constexpr const char* kKeys[] = {"applicationIdentifier", "storeLinkForm", "designResolution", "scenes",
-                                 "sortingLayers", "physicsLayers", "tags"};
+                                 "sortingLayers", "physicsLayers", "tags", "askGrownUpBeforeLeaving"};
 
 }  // namespace
 
@@ -180,6 +180,13 @@ std::optional<ProjectSettings> ProjectSettings::Parse(std::string_view text, con
   const json* tags = r.Require(root, "", "tags", "an array of tag names");
   r.Names(tags, "/tags", s.m_tags);
   if (tags && tags->is_array() && !Contains(s.m_tags, "Untagged")) r.Fail("/tags", "a list that contains \"Untagged\"", tags);
+
+  if (auto ask = root.find("askGrownUpBeforeLeaving"); ask != root.end()) {
+    if (ask->is_boolean())
+      s.m_askGrownUpBeforeLeaving = ask->get<bool>();
+    else
+      r.Fail("/askGrownUpBeforeLeaving", "true or false", &*ask);
+  }
 
   if (errors.size() != errorsBefore) return std::nullopt;
   return s;

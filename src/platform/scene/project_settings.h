@@ -1,7 +1,8 @@
 #pragma once
 // The project's settings from assets/project.json: the scene catalogue by build position, sorting
-// layers back to front, physics layers by index, tags, the design resolution, the store link form
-// and the application identifier. Content and code read these names here, never as literals.
+// layers back to front, physics layers by index, tags, the design resolution, the store link form,
+// the application identifier and whether leaving the game asks for a grown-up. Content and code
+// read these names here, never as literals.
 
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ class ProjectSettings {
   // The form with "{id}" replaced by `id` as given (the caller escapes it for its use).
   std::string StoreLinkFor(std::string_view id) const;
   const std::string& applicationIdentifier() const { return m_applicationIdentifier; }
+  // Addresses that leave the game wait for a grown-up's long press (optional key, default true).
+  bool askGrownUpBeforeLeaving() const { return m_askGrownUpBeforeLeaving; }
 
  private:
   std::vector<SceneEntry> m_scenes;
@@ -63,4 +66,5 @@ class ProjectSettings {
   DesignResolution m_designResolution;
   std::string m_storeLinkForm;
   std::string m_applicationIdentifier;
+  bool m_askGrownUpBeforeLeaving = true;
 };

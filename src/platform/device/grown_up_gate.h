@@ -1,0 +1,46 @@
+#pragma once
+// The "ask a grown-up" panel that AddressOpener puts up before leaving the game: a shade over the
+// whole screen that takes every touch, and a centred card with a picture hint, a hold button and a
+// close button. Built in code on a canvas in front of every other one, in the open scene (so a
+// scene change closes it), and destroyed when it closes. Holding the button opens the address.
+
+#include <string>
+
+#include "platform/object/component.h"
+#include "platform/object/handle.h"
+
+class Button;
+class GrownUpGateHoldButton;
+
+class GrownUpGate : public Component {
+  PLAYHOUSE_COMPONENT(GrownUpGate)
+
+ public:
+  // Puts the panel up for `url`, or hands the one already up this address (its hold starts over).
+  static GrownUpGate* Show(const std::string& url);
+  // The panel that is up (not closing), or null.
+  static GrownUpGate* current() { return s_current; }
+
+  void Awake() override;
+  void Update() override;  // the back key closes it
+  void OnDestroy() override;
+
+  // Takes the panel down without opening anything (the close button, the back key).
+  void Close();
+  // The hold was long enough: opens the address, then closes.
+  void OpenAndClose();
+
+  const std::string& address() const { return m_url; }
+  GrownUpGateHoldButton* holdButton() const;
+  Button* closeButton() const;
+
+ private:
+  void Build();
+
+  std::string m_url;
+  Ref<GrownUpGateHoldButton> m_hold;
+  Ref<Button> m_close;
+  bool m_closing = false;
+
+  static GrownUpGate* s_current;
+};
