@@ -1,6 +1,30 @@
 #include "shell/shell_registry.h"
 
 #include "platform/data/component_registry.h"
+#include "shell/concent_and_policy.h"
+#include "shell/exit_button_handler.h"
+#include "shell/exit_pop_up.h"
 #include "shell/game_manager.h"
+#include "shell/loading_scene.h"
+#include "shell/main_menu_manager.h"
+#include "shell/rate_us_script.h"
+#include "shell/screen_fader.h"
+#include "shell/selection_script.h"
+#include "shell/setting_handler.h"
+#include "shell/setting_script.h"
+#include "shell/splash.h"
 
-void RegisterShellComponents(ComponentRegistry& registry) { registry.Add<GameManager>(); }
+void RegisterShellComponents(ComponentRegistry& registry) {
+  registry.Add<GameManager>();
+  registry.Add<Splash>();
+  registry.Add<LoadingScene>();
+  registry.Add<Selection_Script>();
+  registry.Add<ExitButtonHandler>();
+  registry.Add<ScreenFader>();
+  registry.Add<MainMenuManager>();
+  registry.Add<ExitPopUp>();
+  registry.Add<RateUsScript>();
+  registry.Add<ConcentAndPolicy>();
+  registry.Add<SettingScript>();
+  registry.Add<SettingHandler>();
+}

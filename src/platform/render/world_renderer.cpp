@@ -13,6 +13,7 @@
 #include "platform/render/offscreen_canvas.h"
 #include "platform/render/render_pass.h"
 #include "platform/render/renderer_2d.h"
+#include "platform/render/screen_overlay.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/world/world.h"
 
@@ -89,6 +90,8 @@ void WorldRenderer::Collect(World& world, Transform* t, const ScreenView& view) 
     } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
       Bounds2D box;
       if (mask->WorldBox(box)) m_masks.Add(box, view);
+    } else if (auto* overlay = dynamic_cast<ScreenOverlay*>(component.get())) {
+      m_overlays.push_back(overlay);
     }
   }
   const auto& children = t->children();
@@ -121,6 +124,7 @@ void WorldRenderer::PreloadTree(Transform* t, RenderContext& context) {
 void WorldRenderer::Render(World& world) {
   SyncCanvas();
   m_drawOrder.clear();
+  m_overlays.clear();
   if (!m_renderer) return;
 
   const ScreenView view = ViewOf(world);
@@ -171,4 +175,23 @@ void WorldRenderer::Render(World& world) {
     for (size_t j = i; j > 0 && m_passes[j - 1]->sortKey() > m_passes[j]->sortKey(); --j)
       std::swap(m_passes[j - 1], m_passes[j]);
   for (size_t i = 0; i < m_passes.size(); ++i) m_passes[i]->Draw(context, world);
+}
+
+void WorldRenderer::RenderOverlays(World& world) {
+  if (!m_renderer || m_overlays.empty()) return;
+  // Highest depth first; an insertion sort keeps hierarchy order among equals and allocates nothing.
+  for (size_t i = 1; i < m_overlays.size(); ++i)
+    for (size_t j = i; j > 0 && m_overlays[j - 1]->overlayDepth() < m_overlays[j]->overlayDepth(); --j)
+      std::swap(m_overlays[j - 1], m_overlays[j]);
+  RenderContext context(m_renderer, ViewOf(world), m_textures);
+  context.masks = &m_masks;
+  context.world = &world;
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  for (ScreenOverlay* overlay : m_overlays) {
+    // OnGUI may have switched one off since Render found it (destroys wait for the frame's end).
+    auto* component = dynamic_cast<Component*>(overlay);
+    if (component && !component->isActiveAndEnabled()) continue;
+    overlay->DrawOverlay(context);
+  }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world each frame: clears to the main camera's background colour, draws every enabled
 // Renderer2D on an object active in the hierarchy back to front by (sorting layer, order in layer,
-// hierarchy order), then runs the added passes (UI canvases) in their order. Draws into a window's
+// hierarchy order), then runs the added passes (UI canvases) in their order; after the frame's OnGUI
+// call-outs it draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
 // SDL_Renderer or an offscreen canvas alike; the owner presents. In steady state a frame allocates
 // nothing and rasterises nothing.
 
@@ -18,6 +19,7 @@ class OffscreenCanvas;
 class Renderer2D;
 class RenderPass;
 class Scene;
+class ScreenOverlay;
 class Transform;
 
 class WorldRenderer : public FrameRenderer {
@@ -38,6 +40,8 @@ class WorldRenderer : public FrameRenderer {
 
   // Preloads (Renderer2D::Preload) when the open scene changed or the density did, then draws.
   void Render(World& world) override;
+  // The screen overlays found by the last Render, over everything it drew.
+  void RenderOverlays(World& world) override;
 
   // Passes are not owned; remove one before it dies.
   void AddPass(RenderPass* pass);
@@ -83,5 +87,6 @@ class WorldRenderer : public FrameRenderer {
   std::vector<Item> m_items;
   std::vector<Renderer2D*> m_drawOrder;
   std::vector<RenderPass*> m_passes;
+  std::vector<ScreenOverlay*> m_overlays;  // found while collecting; valid until the frame's destroys
   uint32_t m_sequence = 0;
 };

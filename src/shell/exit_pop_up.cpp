@@ -1,0 +1,69 @@
+#include "shell/exit_pop_up.h"
+
+#include "core/enable_disable_items.h"
+#include "core/sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/device/address_opener.h"
+#include "platform/device/device_services.h"
+#include "platform/input/input.h"
+#include "platform/log/debug_log.h"
+#include "platform/object/game_object.h"
+#include "platform/world/world.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+void PlayClick() {
+  if (SoundManager* sounds = SoundManager::instance) sounds->PlayEffect(sounds->buttonClick);
+}
+
+}  // namespace
+
+void ExitPopUp::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  v("ExitPopBg", ExitPopBg);
+  v("blackTexture", blackTexture);
+  v("arrayOfButtonsToHide", arrayOfButtonsToHide);
+  v("pp_Page", pp_Page);
+  v("buttonAudioSource", buttonAudioSource);
+  v("buttonClickSound", buttonClickSound);
+}
+
+void ExitPopUp::Methods(MethodVisitor& v) {
+  v("YesButton", this, &ExitPopUp::YesButton);
+  v("NoButton", this, &ExitPopUp::NoButton);
+}
+
+void ExitPopUp::Start() {
+  SetShown(ExitPopBg, false);
+  SetShown(blackTexture, false);
+}
+
+void ExitPopUp::Update() {
+  if (!GameManager::stopEscacpe || !Input::Current().backKeyDown()) return;
+  // The back key closes the "ask a grown-up" panel first; it is not also a request to leave.
+  if (AddressOpener::IsAsking()) return;
+  GameObject* panel = ExitPopBg.Get();
+  if (panel && panel->activeSelf()) return;
+  GameManager::stopEscacpe = true;
+  Debug::Log("Exit Button Pressed");
+  SetShown(ExitPopBg, true);
+  SetShown(blackTexture, true);
+  if (EnableDisableItems* items = EnableDisableItems::instance) items->DisableInteractiveItems();
+}
+
+void ExitPopUp::YesButton() {
+  PlayClick();
+  World::Current().device().Quit();
+}
+
+void ExitPopUp::NoButton() {
+  PlayClick();
+  SetShown(ExitPopBg, false);
+  SetShown(blackTexture, false);
+  if (EnableDisableItems* items = EnableDisableItems::instance) items->EnableInteractiveItems();
+}

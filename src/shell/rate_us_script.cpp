@@ -1,0 +1,94 @@
+#include "shell/rate_us_script.h"
+
+#include "core/enable_disable_items.h"
+#include "platform/device/address_opener.h"
+#include "platform/device/device_services.h"
+#include "platform/object/game_object.h"
+#include "platform/prefs/preferences.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween_shortcuts.h"
+#include "platform/ui/image.h"
+#include "platform/world/world.h"
+#include "shell/game_manager.h"
+#include "shell/pref_keys.h"
+
+namespace {
+constexpr float kDimSeconds = 0.5f;
+constexpr float kShowDelaySeconds = 1.55f;
+}  // namespace
+
+void RateUsScript::Fields(FieldVisitor& v) {
+  Component::Fields(v);
+  v("blackTexture", blackTexture);
+  v("rateUsPopUp", rateUsPopUp);
+  v("isCounterBased", isCounterBased);
+  v("rateUsLink", rateUsLink);
+  v("hasCharacterButton", hasCharacterButton);
+  v("waitForFewMoments", waitForFewMoments);
+  v("afterHowMuchIteration", afterHowMuchIteration);
+}
+
+void RateUsScript::Methods(MethodVisitor& v) {
+  v("ShowRateUsPopUp", this, &RateUsScript::ShowRateUsPopUp);
+  v("HideRateUs", this, &RateUsScript::HideRateUs);
+  v("rateUsButton", this, &RateUsScript::rateUsButton);
+  v("WillRateUsLaterButton", this, &RateUsScript::WillRateUsLaterButton);
+}
+
+void RateUsScript::Start() {
+  if (!isCounterBased) return;
+  if (iterationCounter == 0) {
+    if (waitForFewMoments)
+      Invoke("ShowRateUsPopUp", kShowDelaySeconds);
+    else
+      ShowRateUsPopUp();
+  } else {
+    --iterationCounter;
+  }
+}
+
+void RateUsScript::ShowRateUsPopUp() {
+  World& world = World::Current();
+  if (world.prefs().GetInt(pref_keys::IsWeRated) != 0 || !world.device().IsNetworkReachable()) return;
+  Image* dim = blackTexture.Get();
+  if (dim) dim->raycastTarget = true;
+  GameManager::gamePaused = true;
+  if (EnableDisableItems* items = EnableDisableItems::instance) items->DisableInteractiveItems();
+  Ref<RateUsScript> self(this);
+  auto shown = [self] {
+    RateUsScript* me = self.Get();
+    if (!me) return;
+    if (GameObject* popUp = me->rateUsPopUp.Get()) popUp->SetActive(true);
+    Time::SetTimeScale(0);
+  };
+  // Without a dimming layer the pop-up still comes, at once.
+  if (dim)
+    DOColor(dim, Color{1, 1, 1, 0.5f}, kDimSeconds).OnComplete(shown);
+  else
+    shown();
+}
+
+void RateUsScript::HideRateUs() {
+  if (Image* dim = blackTexture.Get()) {
+    dim->raycastTarget = false;
+    DOColor(dim, Color{1, 1, 1, 0}, kDimSeconds);
+  }
+  if (GameObject* popUp = rateUsPopUp.Get()) popUp->SetActive(false);
+  if (EnableDisableItems* items = EnableDisableItems::instance) items->EnableInteractiveItems();
+  // hasCharacterButton: the character bar's panel image goes back to opaque white here once the
+  // character bar is part of the game.
+  GameManager::gamePaused = false;
+}
+
+void RateUsScript::rateUsButton() {
+  Time::SetTimeScale(1);
+  World::Current().prefs().SetInt(pref_keys::IsWeRated, 1);
+  AddressOpener::Open(AddressOpener::StoreLink(rateUsLink));
+  HideRateUs();
+}
+
+void RateUsScript::WillRateUsLaterButton() {
+  Time::SetTimeScale(1);
+  iterationCounter = afterHowMuchIteration;
+  HideRateUs();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The rating pop-up of the rooms: offered at every fourth start of a counting scene (the counter is
+// class-level and not saved) until the player goes to the store, which is remembered for good in
+// "IsWeRated". Without network it is not offered and stays due. While it is up the game is paused.
+
+#include <string>
+
+#include "platform/object/component.h"
+#include "platform/object/handle.h"
+#include "platform/object/scene_singleton.h"
+
+class GameObject;
+class Image;
+
+class RateUsScript : public Component, public SceneSingleton<RateUsScript> {
+  PLAYHOUSE_COMPONENT(RateUsScript)
+
+ public:
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodVisitor& v) override;
+  void Start() override;
+
+  // Dims the scene over 0.5 s (the game paused, the scene blocked), then shows the pop-up and
+  // stops game time.
+  void ShowRateUsPopUp();
+  void HideRateUs();
+  void rateUsButton();           // rate now: the store page, then never again
+  void WillRateUsLaterButton();  // offered again after afterHowMuchIteration more counting starts
+
+  // Counting scene starts still to pass before the pop-up is offered; 3 at program start.
+  static inline int iterationCounter = 3;
+
+  // Configured.
+  Ref<Image> blackTexture;  // the dimming layer; catches touches while the pop-up is up
+  Ref<GameObject> rateUsPopUp;
+  bool isCounterBased = false;
+  std::string rateUsLink;  // the application identifier sent to the store
+  bool hasCharacterButton = true;
+  bool waitForFewMoments = true;  // show 1.55 s of game time after the start instead of at once
+  int afterHowMuchIteration = 3;
+};
