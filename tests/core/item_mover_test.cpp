@@ -14,6 +14,7 @@
 #include "core/thread_attachment.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/data/component_registry.h"
 #include "platform/object/game_object.h"
@@ -510,6 +511,26 @@ TEST_F(ItemMoverTest, PickingUpAnObjectMovingIntoAHandLetsTheCharacterBeDraggedA
   Press({at.x + 0.15f, at.y});
   ASSERT_EQ(Selected(), tw.Find("Apple"));
   EXPECT_TRUE(kid->isAllowToDrag);
+}
+
+TEST_F(ItemMoverTest, TakingAnObjectBackFromAnAreaStopsTheAreasLoopedSound) {
+  // The plate hums while it holds something; it has no animator, and its hum must stop all the same.
+  ASSERT_TRUE(tw.LoadScene(core_room::kRoomScene));
+  PlacingObjectData* plate = tw.Find("Plate")->GetComponent<PlacingObjectData>();
+  plate->isLoopType = true;  // before Start, which gives the plate its own source
+  tw.StepFrames(1);
+  ASSERT_NE(plate->myAudioSource.Get(), nullptr);
+
+  tw.Drag(WorldPoint{-3.5f, -0.95f}, WorldPoint{-4.5f, -1.0f}, 0.3f);
+  tw.StepSeconds(0.5f);
+  ASSERT_EQ(T("Cup")->parent(), T("Plate/P2"));
+  EXPECT_TRUE(plate->myAudioSource->isPlaying());
+
+  Press({-4.4f, -1.0f});
+  ASSERT_EQ(Selected(), tw.Find("Cup"));
+  EXPECT_FALSE(plate->myAudioSource->isPlaying());
+  EXPECT_EQ(tw.Find("Cup")->GetComponent<Interactable>()->lastInteractedWithObject.Get(), nullptr);
+  Lift();
 }
 
 TEST_F(ItemMoverTest, ADropOnTheFloorGoesThroughTheRealResolution) {

@@ -6,6 +6,7 @@
 #include "menus_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/audio/recording_audio_backend.h"
+#include "platform/device/grown_up_gate.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/prefs/preferences.h"
 #include "platform/time/time.h"
@@ -70,6 +71,16 @@ TEST_F(ExitPopUpTest, YesQuitsWithAClick) {
   Press(*tw, "Canvas/ExitPopBg/Yes");
   EXPECT_TRUE(tw->device().QuitRequested());
   EXPECT_EQ(tw->audio().Count(AudioEvent::OneShot, "sounds/tap.wav"), 1);
+}
+
+TEST_F(ExitPopUpTest, TheBackKeyThatClosesTheGrownUpPanelDoesNotAlsoAskToLeave) {
+  ASSERT_NE(GrownUpGate::Show("https://store.example/apps/details?id=x"), nullptr);
+  tw->StepFrames(1);
+  Back();
+  EXPECT_EQ(GrownUpGate::current(), nullptr) << "the back key closes the panel";
+  EXPECT_FALSE(Shown(*tw, "Canvas/ExitPopBg"));
+  Back();
+  EXPECT_TRUE(Shown(*tw, "Canvas/ExitPopBg")) << "and, once it is gone, asks to leave again";
 }
 
 // ---- The rating pop-up -----------------------------------------------------------------------
