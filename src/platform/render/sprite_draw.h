@@ -18,6 +18,9 @@ struct TexturedQuad {
 };
 
 // Draws `count` quads with one texture and one tint, clipped for `interaction` by context.masks.
+// Unrotated quads (flips allowed) go out as copies with the tint as the texture's colour and alpha
+// mod, which is back to white afterwards; other quads as triangles in pieces small enough for
+// SDL's software renderer. Either way only the part on the target is drawn.
 void DrawTexturedQuads(RenderContext& context, SDL_Texture* texture, const TexturedQuad* quads, int count,
                        Color tint, SpriteMaskInteraction interaction);
 
