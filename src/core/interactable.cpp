@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/placed_sound_source.h"
 #include "core/placing_object_data.h"
 #include "core/sort_order_manager.h"
 #include "core/sound_manager.h"
@@ -101,13 +102,7 @@ void Interactable::Start() {
   initSortingOrder = GetLowesetSortingOrder();
   // The first sprite found in the hierarchy, as the frame loop would meet it (active ones only).
   if (auto* sprite = gameObject()->GetComponentInChildren<SpriteRenderer>()) boundsArea = sprite->bounds().size().x;
-  if (isLoopType) {
-    auto* source = gameObject()->AddComponent<AudioSource>();
-    source->playOnAwake = false;
-    source->loop = true;
-    source->SetVolume(ClipVolume);
-    myAudioSource = source;
-  }
+  if (isLoopType) myAudioSource = AddPlacedSoundSource(*gameObject(), ClipVolume);
   if (isOnGround) ChangeMySortingOrderAccordingToWorld();
 }
 

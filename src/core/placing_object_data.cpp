@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/interactable.h"
+#include "core/placed_sound_source.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/debug_log.h"
 #include "platform/object/game_object.h"
@@ -49,13 +50,7 @@ void PlacingObjectData::Start() {
     collider->isTrigger = true;
     myCollider2D = collider;
   }
-  if (isLoopType) {
-    auto* source = gameObject()->AddComponent<AudioSource>();
-    source->playOnAwake = false;
-    source->loop = true;
-    source->SetVolume(ClipVolume);
-    myAudioSource = source;
-  }
+  if (isLoopType) myAudioSource = AddPlacedSoundSource(*gameObject(), ClipVolume);
 }
 
 int PlacingObjectData::getSortingOrderToPlace() {
