@@ -9,8 +9,16 @@
 #include "platform/object/transform.h"
 #include "platform/scene/project_settings.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas_set.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/world/world.h"
+
+// Also here: a canvas freed without OnDestroy must not stay listed.
+Canvas::~Canvas() { CanvasSet::Leave(this); }
+
+void Canvas::Awake() { CanvasSet::Join(this); }
+
+void Canvas::OnDestroy() { CanvasSet::Leave(this); }
 
 void Canvas::Fields(FieldVisitor& v) {
   Component::Fields(v);

@@ -3,7 +3,8 @@
 // sprite) by the UI render pass, canvases back to front by (sorting layer, sortingOrder, hierarchy
 // order), and hit by the event system front to back. It covers the whole screen and scales with
 // it from the project's design resolution, so the UI keeps its proportions from 4:3 to 21:9.
-// A Canvas below another canvas is part of that one (it adds no sorting of its own).
+// A Canvas below another canvas is part of that one (it adds no sorting of its own). Awake
+// canvases are listed in CanvasSet, which the per-frame UI work goes through.
 
 #include <string>
 
@@ -21,7 +22,10 @@ class Canvas : public Component {
   PLAYHOUSE_COMPONENT(Canvas)
 
  public:
+  ~Canvas() override;
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
+  void OnDestroy() override;
 
   // Screen pixels per canvas unit on the running world's screen.
   float scaleFactor() const;

@@ -1,13 +1,12 @@
 #pragma once
 // The canvases that are drawn and hit this frame: every enabled root canvas on an active object of
-// the loaded scenes, back to front by (sorting layer, sortingOrder, hierarchy order). Kept in a
-// reused buffer: collecting allocates nothing once it has seen the most canvases.
+// the loaded scenes, back to front by (sorting layer, sortingOrder, hierarchy order). Taken from
+// the awake canvases (CanvasSet), so its cost follows the canvases, not the scene's objects. Kept
+// in a reused buffer: collecting allocates nothing once it has seen the most canvases.
 
-#include <cstdint>
 #include <vector>
 
 class Canvas;
-class Transform;
 class World;
 
 class UiCanvasList {
@@ -21,9 +20,7 @@ class UiCanvasList {
     Canvas* canvas;
     int layer;
     int order;
-    uint32_t sequence;
   };
-  void Visit(Transform& t);
 
   std::vector<Item> m_items;
   std::vector<Canvas*> m_canvases;

@@ -4,11 +4,11 @@
 
 #include "platform/device/device_services.h"
 #include "platform/object/game_object.h"
-#include "platform/object/scene.h"
 #include "platform/object/transform.h"
 #include "platform/scene/project_settings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_set.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world/world.h"
 
@@ -32,18 +32,6 @@ void CommitTree(const UiSpace& space, Transform& t) {
     if (!child->gameObject()->activeSelf()) continue;
     CommitTree(UiLayout::ChildSpace(space, *child, true), *child);
   }
-}
-
-template <class F>
-void ForEachActiveRootCanvas(Transform& t, F& f) {
-  GameObject* go = t.gameObject();
-  if (!go->activeSelf()) return;
-  if (auto* canvas = go->GetComponent<Canvas>()) {
-    f(*canvas);
-    return;  // nested canvases are part of this one
-  }
-  const auto& children = t.children();
-  for (size_t i = 0; i < children.size(); ++i) ForEachActiveRootCanvas(*children[i], f);
 }
 
 }  // namespace
@@ -134,8 +122,5 @@ void UiLayout::Commit(Canvas& canvas, Vec2 screen) {
 void UiLayout::CommitAll(World& world) {
   const Vec2 screen = ScreenSize(world);
   auto commit = [screen](Canvas& canvas) { Commit(canvas, screen); };
-  for (Scene* scene : world.LoadedScenes()) {
-    const auto& roots = scene->rootTransforms();
-    for (size_t i = 0; i < roots.size(); ++i) ForEachActiveRootCanvas(*roots[i], commit);
-  }
+  CanvasSet::ForEachLiveRoot(world, commit);
 }

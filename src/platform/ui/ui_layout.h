@@ -49,10 +49,11 @@ class UiLayout {
   // The space an object is placed in: its parent's, or the whole screen for a root object.
   static UiSpace ParentSpaceOf(const Transform& t);
 
-  // Writes the layout of every active root canvas back into the fields: each RectTransform's
-  // anchoredPosition and local position, and the canvas object's own transform (centred on the
-  // screen, scaled by the canvas scale, so Transform::position() of a UI object is its pixel
-  // position when the canvas is a root object). Allocates nothing.
+  // Writes the layout of every root canvas active in the world's loaded scenes (enabled or not)
+  // back into the fields: each RectTransform's anchoredPosition and local position, and the canvas
+  // object's own transform (centred on the screen, scaled by the canvas scale, so
+  // Transform::position() of a UI object is its pixel position when the canvas is a root object).
+  // Goes through the awake canvases (CanvasSet), not the scene's objects. Allocates nothing.
   static void CommitAll(World& world);
   // The same for one canvas.
   static void Commit(Canvas& canvas, Vec2 screenSize);
