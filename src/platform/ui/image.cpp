@@ -117,7 +117,8 @@ void DrawSliced(const UiDrawContext& context, const CachedTexture& tex, const Sp
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v("sprite", sprite);
-  v("type", type);
+  // "type" names the component in scene files, so the draw mode is "imageType" there.
+  v("imageType", type);
   v("preserveAspect", preserveAspect);
   v("fillMethod", fillMethod);
   v("fillAmount", fillAmount);

@@ -5,6 +5,7 @@
 #include "platform/log/log_capture.h"
 #include "platform/object/transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/allocation_counter.h"
@@ -96,6 +97,15 @@ TEST(UiSceneBindingTest, ABadBindingFieldIsALoadError) {
   ASSERT_FALSE(ui.world.scenes().lastErrors().empty());
   EXPECT_NE(ui.world.scenes().lastErrors()[0].find("/onClickTargets/0"), std::string::npos)
       << ui.world.scenes().lastErrors()[0];
+}
+
+TEST(UiSceneBindingTest, AnImagesDrawModeIsSetByImageTypeSinceTypeNamesTheComponent) {
+  UiWorld ui;
+  const std::string scene = R"({ "name": "Panel", "objects": [ { "name": "Card", "components": [
+      { "type": "RectTransform" }, { "type": "Image", "imageType": "Sliced" } ] } ] })";
+  ASSERT_TRUE(ui.world.scenes().LoadSceneFromString(scene, "panel"))
+      << (ui.world.scenes().lastErrors().empty() ? "" : ui.world.scenes().lastErrors()[0]);
+  EXPECT_EQ(GameObject::Find("Card")->GetComponent<Image>()->type, ImageType::Sliced);
 }
 
 class LastValue : public Component {
