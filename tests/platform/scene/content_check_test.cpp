@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_registry.h"
 #include "platform/data/component_registry.h"
@@ -77,10 +80,16 @@ TEST_F(ContentCheckTest, ABrokenCopyReportsEveryProblemWithFileAndPlace) {
 }
 
 TEST_F(ContentCheckTest, BrokenSettingsOrAMissingCatalogueFileAreReported) {
-  // The demo stands second in the shipped catalogue, after the sandbox.
+  // Where the demo stands in the shipped catalogue.
+  std::ifstream settings(copy / "project.json");
+  const nlohmann::json scenes = nlohmann::json::parse(settings, nullptr, true, true)["scenes"];
+  size_t demo = 0;
+  while (demo < scenes.size() && scenes[demo]["file"] != "scenes/engine_demo.json") ++demo;
+  ASSERT_LT(demo, scenes.size());
   fs::remove(copy / "scenes/engine_demo.json");
   EXPECT_EQ(CheckContent(copy.string(), registry),
-            (std::vector<std::string>{"project.json: /scenes/1/file: expected an existing scene file, found "
+            (std::vector<std::string>{"project.json: /scenes/" + std::to_string(demo) +
+                                      "/file: expected an existing scene file, found "
                                       "\"scenes/engine_demo.json\" (no file at " +
                                       copy.string() + "/scenes/engine_demo.json)"}));
 
