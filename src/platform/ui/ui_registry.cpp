@@ -15,6 +15,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_expectations.h"
 #include "platform/ui/ui_layout.h"
 
 namespace {
@@ -44,5 +45,6 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   if (!pressPointRegistered) {
     pressPointRegistered = true;
     RegisterPressPointProvider(UiPressPoint);
+    RegisterUiExpectations();
   }
 }
