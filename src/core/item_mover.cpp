@@ -4,7 +4,7 @@
 
 #include "core/activity.h"
 #include "core/camera_controller.h"
-#include "core/carried_character_listener.h"
+#include "core/character_bar_link.h"
 #include "core/interactable.h"
 #include "core/main_script.h"
 #include "core/placing_object_data.h"
@@ -225,7 +225,7 @@ void ItemMover::OnTouchMoved() {
   ChangeMyScaleAccordingToWorld(t);
 
   if (object->CompareTag(kCharacterTag)) {
-    if (CarriedCharacterListener* bar = CarriedCharacterListener::Current()) bar->CarriedCharacterMoved();
+    if (CharacterBarLink* bar = CharacterBarLink::Current()) bar->CarriedCharacterMoved();
   }
 }
 

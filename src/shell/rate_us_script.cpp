@@ -1,5 +1,6 @@
 #include "shell/rate_us_script.h"
 
+#include "core/character_bar_link.h"
 #include "core/enable_disable_items.h"
 #include "platform/device/address_opener.h"
 #include "platform/device/device_services.h"
@@ -75,8 +76,10 @@ void RateUsScript::HideRateUs() {
   }
   if (GameObject* popUp = rateUsPopUp.Get()) popUp->SetActive(false);
   if (EnableDisableItems* items = EnableDisableItems::instance) items->EnableInteractiveItems();
-  // hasCharacterButton: the character bar's panel image goes back to opaque white here once the
-  // character bar is part of the game.
+  if (hasCharacterButton) {
+    CharacterBarLink* bar = CharacterBarLink::Current();
+    if (Image* panel = bar ? bar->panelImage() : nullptr) panel->color = Color{1, 1, 1, 1};
+  }
   GameManager::gamePaused = false;
 }
 

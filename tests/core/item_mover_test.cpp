@@ -8,7 +8,7 @@
 
 #include "core/activity.h"
 #include "core/camera_controller.h"
-#include "core/carried_character_listener.h"
+#include "core/character_bar_link.h"
 #include "core/interactable.h"
 #include "core/placing_object_data.h"
 #include "core/thread_attachment.h"
@@ -66,9 +66,10 @@ class ThreadedBox : public Interactable, public ThreadAttachment {
 };
 
 // The character bar's seam: counts the carried character's moves.
-class BarSpy : public CarriedCharacterListener {
+class BarSpy : public CharacterBarLink {
  public:
   void CarriedCharacterMoved() override { ++moves; }
+  Image* panelImage() const override { return nullptr; }
   int moves = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/character_bar_link.h"
 #include "menus_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -95,6 +96,29 @@ class RateUsTest : public MenusTest {
   }
   Image* Black() { return tw->Find("Canvas/Black")->GetComponent<Image>(); }
 };
+
+// The character bar as the rating pop-up sees it: its panel image.
+struct BarStandIn : CharacterBarLink {
+  void CarriedCharacterMoved() override {}
+  Image* panelImage() const override { return panel; }
+  Image* panel = nullptr;
+};
+
+TEST_F(RateUsTest, ClosingItGivesTheCharacterBarsPanelItsColourBackWhereTheRoomHasABar) {
+  for (const bool hasBar : {true, false}) {
+    SCOPED_TRACE(hasBar);
+    RateUsScript::iterationCounter = 0;
+    Open(kKitchen);
+    tw->Find("RateUs")->GetComponent<RateUsScript>()->hasCharacterButton = hasBar;
+    BarStandIn bar;
+    bar.panel = tw->Find("Canvas/Bar Panel")->GetComponent<Image>();
+    tw->StepSeconds(2.2f);
+    ASSERT_TRUE(Shown(*tw, "Canvas/RatePopUp"));
+    Press(*tw, "Canvas/RatePopUp/Later");
+    EXPECT_FLOAT_EQ(bar.panel->color.r, hasBar ? 1.0f : 0.5f);
+    EXPECT_FLOAT_EQ(bar.panel->color.a, 1.0f);
+  }
+}
 
 TEST_F(RateUsTest, ItComesAtTheFourthCountingStartAndAgainFourStartsAfterLater) {
   for (int start = 1; start <= 3; ++start) {
