@@ -32,8 +32,10 @@ struct FileContext {
 const std::vector<std::string_view> kSceneKeys = {"name", "include", "objects"};
 const std::vector<std::string_view> kObjectKeys = {"name",  "tag",        "layer",   "active",  "position",
                                                    "rotation", "scale", "components", "children", "include"};
-const std::vector<std::string_view> kIncludeKeys = {"include", "name",     "tag",  "layer",
-                                                    "active",  "position", "rotation", "scale"};
+const std::vector<std::string_view> kIncludeKeys = {"include", "name",     "tag",   "layer", "active",
+                                                    "position", "rotation", "scale", "inside"};
+// What an include may change of an object inside the template ("inside": { "A/B": {...} }).
+const std::vector<std::string_view> kInsideKeys = {"tag", "layer", "active", "position", "rotation", "scale"};
 
 std::string JoinKeys(const std::vector<std::string_view>& keys) {
   std::string out;
@@ -100,6 +102,8 @@ class SceneBuild {
   GameObject* BuildInclude(const json& pathValue, const std::string& pathPointer, const json* overrides,
                            const std::string& overridesPointer, Transform* parent, size_t ctx);
   void ApplyObjectKeys(const json& entry, const std::string& pointer, GameObject* go, size_t ctx);
+  // Object keys for objects inside an included template, by path from its root.
+  void ApplyInsideOverrides(const json& inside, const std::string& pointer, GameObject* root, size_t ctx);
   void BuildComponents(const json& list, const std::string& pointer, GameObject* go, size_t ctx);
   // An included file, parsed once per load; null when unreadable or malformed (`missing` tells which).
   const json* Document(const std::string& path, bool& missing);
@@ -252,8 +256,31 @@ GameObject* SceneBuild::BuildInclude(const json& pathValue, const std::string& p
         root->name = it->get<std::string>();
     }
     ApplyObjectKeys(*overrides, overridesPointer, root, ctx);
+    if (auto it = overrides->find("inside"); it != overrides->end())
+      ApplyInsideOverrides(*it, JsonSource::Child(overridesPointer, "inside"), root, ctx);
   }
   return root;
+}
+
+void SceneBuild::ApplyInsideOverrides(const json& inside, const std::string& pointer, GameObject* root, size_t ctx) {
+  if (!inside.is_object()) {
+    Fail(ctx, pointer, "an object of paths inside the template: { \"A/B\": { \"active\": false } }", &inside);
+    return;
+  }
+  for (auto it = inside.begin(); it != inside.end(); ++it) {
+    const std::string at = JsonSource::Child(pointer, it.key());
+    Transform* target = it.key().empty() ? nullptr : root->transform()->Find(it.key());
+    if (!target) {
+      Fail(ctx, at, "the path of an object inside the included template", "\"" + it.key() + "\" (no such object)");
+      continue;
+    }
+    if (!it->is_object()) {
+      Fail(ctx, at, "an object of object keys", &*it);
+      continue;
+    }
+    CheckKeys(*it, at, kInsideKeys, "a key of an object inside a template", ctx);
+    ApplyObjectKeys(*it, at, target->gameObject(), ctx);
+  }
 }
 
 GameObject* SceneBuild::BuildObject(const json& entry, const std::string& pointer, Transform* parent, size_t ctx) {

@@ -280,7 +280,13 @@ TEST_F(SceneLoaderTest, EveryClassOfBrokenSceneNamesFilePlaceAndExpectation) {
        "templates/cycle_b.json: /objects/0/children/0/include: expected an include that does not lead back to a file "
        "being included, found the cycle templates/cycle_a.json -> templates/cycle_b.json -> templates/cycle_a.json"},
       {"unknown key next to an include", R"({"objects":[{"name":"Shared"},{"include":"templates/button_row.json","children":[]}]})",
-       R"(<string:T>: /objects/1/children: expected a key of an include (include, name, tag, layer, active, position, rotation, scale), found the key "children")"},
+       R"(<string:T>: /objects/1/children: expected a key of an include (include, name, tag, layer, active, position, rotation, scale, inside), found the key "children")"},
+      {"include reaching an object the template lacks",
+       R"({"objects":[{"name":"Shared"},{"include":"templates/button_row.json","inside":{"Middle":{"active":false}}}]})",
+       R"(<string:T>: /objects/1/inside/Middle: expected the path of an object inside the included template, found "Middle" (no such object))"},
+      {"include changing what only the template may say inside it",
+       R"({"objects":[{"name":"Shared"},{"include":"templates/button_row.json","inside":{"Left":{"components":[]}}}]})",
+       R"(<string:T>: /objects/1/inside/Left/components: expected a key of an object inside a template (tag, layer, active, position, rotation, scale), found the key "components")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,6 +295,17 @@ TEST_F(SceneLoaderTest, EveryClassOfBrokenSceneNamesFilePlaceAndExpectation) {
     EXPECT_EQ(Errors(), std::vector<std::string>{c.error});
     EXPECT_TRUE(log.Contains(c.error)) << "every problem goes to the debug log";
   }
+}
+
+TEST_F(SceneLoaderTest, AnIncludeCanSwitchOffOrMoveObjectsInsideItsTemplateByPath) {
+  ASSERT_TRUE(Load(R"({"objects":[{"name":"Shared"},
+      {"include":"templates/button_row.json","name":"Row",
+       "inside":{"Left":{"active":false},"Right":{"position":[4,0],"tag":"Ground"}}}]})"))
+      << ::testing::PrintToString(Errors());
+  EXPECT_FALSE(At(*world, "Row/Left")->activeSelf());
+  EXPECT_EQ(At(*world, "Row/Right")->transform()->localPosition, Vec3(4, 0, 0));
+  EXPECT_EQ(At(*world, "Row/Right")->tag, "Ground");
+  EXPECT_TRUE(At(*world, "Row")->activeSelf()) << "the root keeps its own keys";
 }
 
 TEST_F(SceneLoaderTest, MalformedFileGivesLineAndColumn) {
