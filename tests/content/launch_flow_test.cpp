@@ -10,30 +10,13 @@
 #include <unistd.h>
 
 #include "app/game_registry.h"
-#include "core/camera_controller.h"
-#include "core/item_mover.h"
 #include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
-#include "shell/game_manager.h"
-#include "shell/loading_scene.h"
-#include "shell/main_menu_manager.h"
-#include "shell/rate_us_script.h"
-#include "shell/setting_handler.h"
+#include "support/game_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// What a new run of the program starts with: the class-level state the game keeps across scenes.
-void StartNewRun() {
-  GameManager::record = GameRecord{};
-  LoadingScene::SceneNumber = 0;
-  MainMenuManager::bgMusic.Reset();
-  RateUsScript::iterationCounter = 3;
-  SettingHandler::isDrag = false;
-  CameraController::stop = false;
-  ItemMover::selectedItem.Reset();
-}
 
 class LaunchFlowTest : public ::testing::Test {
  protected:

@@ -17,6 +17,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
+#include "support/game_run.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -37,26 +38,17 @@ constexpr const char* kSettings = "Canvas/Settings/Panel";
 constexpr const char* kSettingsCard = "Canvas/Settings/Panel/Card/";
 
 // The class-level state a new start of the application begins with.
-void ResetRun() {
-  GameManager::record = GameRecord{};
-  SettingHandler::isDrag = false;
-  MainMenuManager::bgMusic.Reset();
-  RateUsScript::iterationCounter = 3;
-  LoadingScene::SceneNumber = 0;
-  Time::SetTimeScale(1);
-}
-
 class MenuScenesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRun();
+    StartNewRun();
     TestWorldOptions o;
     o.registerComponents = &RegisterGameComponents;
     tw = std::make_unique<TestWorld>(o);
   }
   void TearDown() override {
     tw.reset();
-    ResetRun();
+    StartNewRun();
   }
 
   void Open(const std::string& scene) {
@@ -106,7 +98,7 @@ class MenuScenesTest : public ::testing::Test {
 TEST_F(MenuScenesTest, EachSceneOpensAndRunsWithoutWarningsOrErrors) {
   for (const char* scene : {"Splash", kMenu, "LoadingScene"}) {
     SCOPED_TRACE(scene);
-    ResetRun();
+    StartNewRun();
     tw = nullptr;
     SetUp();
     Open(scene);

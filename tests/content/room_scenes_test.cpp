@@ -25,6 +25,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
+#include "support/game_run.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -44,27 +45,17 @@ constexpr const char* kContent = "Canvas/Room List/Viewport/Content/";
 constexpr const char* kSettingsButton = "Canvas/Settings/Settings Button";
 constexpr const char* kSettingsPanel = "Canvas/Settings/Panel";
 
-// The process-wide state a new run of the application starts with.
-void FreshRun() {
-  GameManager::record = GameRecord{};
-  LoadingScene::SceneNumber = 0;
-  RateUsScript::iterationCounter = 3;
-  CameraController::stop = false;
-  ItemMover::selectedItem = {};
-  Time::SetTimeScale(1);
-}
-
 class RoomScenesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FreshRun();
+    StartNewRun();
     TestWorldOptions o;
     o.registerComponents = &RegisterGameComponents;
     tw = std::make_unique<TestWorld>(o);
   }
   void TearDown() override {
     tw.reset();
-    FreshRun();
+    StartNewRun();
   }
 
   void Open(const std::string& scene) {

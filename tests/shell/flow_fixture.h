@@ -14,6 +14,7 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
+#include "support/game_run.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
@@ -44,12 +45,7 @@ class FlowTest : public ::testing::Test {
     tw.reset();
     FreshRun();
   }
-  // The process-wide state a new run of the application starts with.
-  static void FreshRun() {
-    GameManager::record = GameRecord{};
-    LoadingScene::SceneNumber = 0;
-    LoadingScene::showVideoAd = false;
-  }
+  static void FreshRun() { StartNewRun(); }
 
   void Open(const std::string& name) { ASSERT_TRUE(tw->LoadScene(name)) << tw->loadErrors(); }
   std::string SceneName() { return tw->world().scenes().activeSceneName(); }

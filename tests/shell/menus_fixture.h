@@ -12,6 +12,7 @@
 #include "platform/data/component_registry.h"
 #include "platform/object/game_object.h"
 #include "platform/testing/test_world.h"
+#include "support/game_run.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/game_manager.h"
 #include "shell/main_menu_manager.h"
@@ -34,12 +35,7 @@ inline TestWorldOptions Options() {
 }
 
 // The class-level state a new start of the application begins with (saved preferences aside).
-inline void ResetRun() {
-  GameManager::record = GameRecord{};
-  SettingHandler::isDrag = false;
-  MainMenuManager::bgMusic.Reset();
-  RateUsScript::iterationCounter = 3;
-}
+inline void ResetRun() { StartNewRun(); }
 
 // A tap at the centre of the UI element at `path`, as a player's finger.
 inline void Press(TestWorld& tw, const std::string& path) {
