@@ -2,7 +2,8 @@
 // The properties an input script's `expect PATH PROPERTY VALUE` can check, by name. parent,
 // position, active and scale are built in; layer and order (sorting layer and order in layer)
 // start as placeholders that report "no sprite renderer on PATH" until the renderer registers the
-// real readers. Registering a name again replaces it.
+// real readers; the UI adds text and pressable (ui/ui_expectations.h). Registering a name again
+// replaces it.
 
 #include <functional>
 #include <string>
