@@ -30,7 +30,12 @@ void CameraController::Methods(MethodVisitor& v) {
   v("OnTouchEnded", this, &CameraController::OnTouchEnded);
 }
 
-void CameraController::Awake() { isTouchEnabled = true; }
+void CameraController::Awake() {
+  isTouchEnabled = true;
+  // Each room starts unlocked: a room left in the middle of a drag (a second finger on its way
+  // out) must not hand its lock to the next one.
+  stop = false;
+}
 
 void CameraController::Start() {
   myCamera = Camera::main();

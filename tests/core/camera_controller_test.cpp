@@ -148,6 +148,17 @@ TEST(CameraControllerTest, APanKeepsTheBackgroundUnderTheFingerUntilAnEdge) {
   EXPECT_NEAR(room.at().x, -0.1111f, 1e-3);
 }
 
+TEST(CameraControllerTest, ANewRoomStartsUnlockedWhateverTheLastOneLeft) {
+  CameraController::stop = true;  // the last room was left in the middle of a drag
+  TestWorld tw{CameraOptions()};
+  tw.device().SetScreenSize(960, 540);
+  ASSERT_TRUE(tw.LoadSceneJson(RoomScene(0, 20), "Camera Room"));
+  tw.StepFrames(1);
+  EXPECT_FALSE(CameraController::stop);
+  tw.Drag(kCentre, ScreenPoint{kCentre.x - kPixelsPerUnit, kCentre.y}, 0.2f);
+  EXPECT_NEAR(tw.Find("Main Camera")->transform()->position().x, 1, 1e-3);
+}
+
 TEST(CameraControllerTest, ANarrowBackgroundPinsTheCameraToALimit) {
   Room room(RoomScene(0, 10));
   room.tw.Drag(kCentre, ScreenPoint{kCentre.x + 5, kCentre.y}, 0.1f);
