@@ -150,6 +150,8 @@ void SettingScript::Start() {
     SetVolumes(Sources::NonMusic, sound);
     ChangeServiceVolume(sound);
   }
+  // The vibration switch lasts the whole run, so a later scene's panel shows it as it was left.
+  ShowSprite(vibrateButton, vibrateSprite, GameManager::disableVibration ? 0 : 1, false);
   gameObject()->SetActive(false);
 }
 

@@ -316,6 +316,11 @@ TEST_F(SettingsTest, TheVibrationButtonVibratesOnceWhenSwitchedBackOn) {
   EXPECT_FALSE(GameManager::disableVibration);
   EXPECT_EQ(tw->device().VibrationCount(), 1);
   EXPECT_EQ(SpriteOf("Canvas/SettingPanel/Vibrate"), "sprites/on.svg");
+
+  // Switched off, then the next scene: its panel shows the switch as it was left.
+  Press(*tw, "Canvas/SettingPanel/Vibrate");
+  OpenRoom(Style::Sprite);
+  EXPECT_EQ(SpriteOf("Canvas/SettingPanel/Vibrate"), "sprites/off.svg");
 }
 
 TEST_F(SettingsTest, HomeLeavesForTheMenuWithTheControlsOffAndTheAdArmedByTheNetwork) {
