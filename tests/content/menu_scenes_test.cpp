@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_registry.h"
+#include "game_scene_test.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
@@ -37,24 +37,8 @@ constexpr const char* kMenu = "0-Main Menu";
 constexpr const char* kSettings = "Canvas/Settings/Panel";
 constexpr const char* kSettingsCard = "Canvas/Settings/Panel/Card/";
 
-// The class-level state a new start of the application begins with.
-class MenuScenesTest : public ::testing::Test {
+class MenuScenesTest : public GameSceneTest {
  protected:
-  void SetUp() override {
-    StartNewRun();
-    TestWorldOptions o;
-    o.registerComponents = &RegisterGameComponents;
-    tw = std::make_unique<TestWorld>(o);
-  }
-  void TearDown() override {
-    tw.reset();
-    StartNewRun();
-  }
-
-  void Open(const std::string& scene) {
-    ASSERT_TRUE(tw->LoadScene(scene)) << tw->loadErrors();
-    tw->StepFrames(1);
-  }
   // The menu as every launch after the first finds it: the privacy panel was seen, consent recorded.
   void OpenMenuAgain() {
     tw->prefs().SetInt(pref_keys::AdsPopUp, 1);
@@ -63,17 +47,6 @@ class MenuScenesTest : public ::testing::Test {
     tw->StepSeconds(1.3f);  // the fade-in
   }
 
-  // A finger's tap at the centre of a UI element.
-  void Press(const std::string& path) {
-    GameObject* go = tw->Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    const Rect r = go->GetComponent<RectTransform>()->screenRect();
-    tw->Tap(ScreenPoint{r.x + r.width / 2, r.y + r.height / 2});
-  }
-  bool Shown(const std::string& path) {
-    GameObject* go = tw->Find(path);
-    return go && go->activeInHierarchy();
-  }
   std::string TextOf(const std::string& path) {
     GameObject* go = tw->Find(path);
     Text* text = go ? go->GetComponent<Text>() : nullptr;
@@ -90,9 +63,7 @@ class MenuScenesTest : public ::testing::Test {
     if (!go || !go->activeInHierarchy()) return false;
     return go->GetComponent<Button>()->interactable && go->GetComponent<Image>()->color.a > 0.5f;
   }
-  std::string ActiveScene() { return tw->world().scenes().activeSceneName(); }
-
-  std::unique_ptr<TestWorld> tw;
+  std::string ActiveScene() { return SceneName(); }
 };
 
 TEST_F(MenuScenesTest, EachSceneOpensAndRunsWithoutWarningsOrErrors) {

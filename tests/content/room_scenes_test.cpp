@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_registry.h"
+#include "game_scene_test.h"
 #include "core/camera_controller.h"
 #include "core/item_mover.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -45,36 +45,9 @@ constexpr const char* kContent = "Canvas/Room List/Viewport/Content/";
 constexpr const char* kSettingsButton = "Canvas/Settings/Settings Button";
 constexpr const char* kSettingsPanel = "Canvas/Settings/Panel";
 
-class RoomScenesTest : public ::testing::Test {
+class RoomScenesTest : public GameSceneTest {
  protected:
-  void SetUp() override {
-    StartNewRun();
-    TestWorldOptions o;
-    o.registerComponents = &RegisterGameComponents;
-    tw = std::make_unique<TestWorld>(o);
-  }
-  void TearDown() override {
-    tw.reset();
-    StartNewRun();
-  }
-
-  void Open(const std::string& scene) {
-    ASSERT_TRUE(tw->LoadScene(scene)) << tw->loadErrors();
-    tw->StepFrames(2);
-  }
-  std::string SceneName() { return tw->world().scenes().activeSceneName(); }
-
-  // A player's tap at the centre of the UI element at `path`.
-  void Press(const std::string& path) {
-    GameObject* go = tw->Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    const Rect r = go->GetComponent<RectTransform>()->screenRect();
-    tw->Tap(ScreenPoint{r.x + r.width / 2, r.y + r.height / 2});
-  }
-  bool Shown(const std::string& path) {
-    GameObject* go = tw->Find(path);
-    return go && go->activeInHierarchy();
-  }
+  void Open(const std::string& scene) { GameSceneTest::Open(scene, 2); }
   // Steps frames until the open scene is `name`, for at most `seconds` of real time.
   bool ReachScene(const std::string& name, float seconds) {
     for (float t = 0; t < seconds; t += tw->frameSeconds()) {
@@ -84,8 +57,6 @@ class RoomScenesTest : public ::testing::Test {
     return SceneName() == name;
   }
   float CameraX() { return Camera::main()->transform()->position().x; }
-
-  std::unique_ptr<TestWorld> tw;
 };
 
 // ---- The rooms ------------------------------------------------------------------------------
