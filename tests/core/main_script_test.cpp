@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/core_registry.h"
+#include "platform/data/component_registry.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/testing/test_world.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -124,6 +126,42 @@ TEST_F(MainScriptTest, ATouchBeginningOnAButtonRaisesNoBeginButItsMovesAndLiftSt
 
   // The button is selected now; the next touch on the room clears that before the hub reads it.
   tw.Tap(kEmpty);
+  EXPECT_EQ(log.Take(), (Events{"down 640 360 0", "ended"}));
+}
+
+// Keeps a UI element selected, as a control that holds the selection while it works would: it
+// selects the button every frame, after the event system has routed the frame's presses and
+// before the hub reads the finger.
+class KeepsButtonSelected : public Component {
+  PLAYHOUSE_COMPONENT(KeepsButtonSelected)
+
+ public:
+  void Update() override {
+    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(GameObject::Find("Canvas/Button"));
+  }
+};
+
+void RegisterHubAndKeeper(ComponentRegistry& registry) {
+  RegisterCoreComponents(registry);
+  registry.Add<KeepsButtonSelected>();
+}
+
+TEST(MainScriptSelectionTest, WhileAUiElementIsSelectedAFingerAnywhereRaisesNoBegin) {
+  TestWorldOptions o = HubOptions();
+  o.registerComponents = &RegisterHubAndKeeper;
+  TestWorld tw(o);
+  std::string scene = kHubScene;
+  const std::string hub = R"({ "name": "Hub")";
+  scene.insert(scene.find(hub), R"({ "name": "Keeper", "components": [{ "type": "KeepsButtonSelected" }] },
+    )");
+  ASSERT_TRUE(tw.LoadSceneJson(scene, "Hub Room")) << tw.loadErrors();
+  tw.StepFrames(1);
+  TouchEventLog log;
+  tw.Tap(kEmpty);
+  EXPECT_EQ(log.Take(), Events{"ended"}) << "no begin while the button stays selected, the lift still counts";
+
+  tw.Find("Keeper")->SetActive(false);
+  tw.Tap(kEmpty);  // this press clears the selection before the hub reads it
   EXPECT_EQ(log.Take(), (Events{"down 640 360 0", "ended"}));
 }
 
