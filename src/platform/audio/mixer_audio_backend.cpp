@@ -26,6 +26,9 @@ MixerAudioBackend::MixerAudioBackend(std::string assetsDir, int initialChannels)
   Mix_QuerySpec(&m_deviceFrequency, &format, &m_deviceChannels);
   m_bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
   m_channels.resize(static_cast<size_t>(Mix_AllocateChannels(std::max(initialChannels, 1))));
+  // The mixer marks a paused channel with the tick count it was paused at, so a pause in SDL's
+  // first millisecond would be taken for "not paused" and the sound would play on.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
