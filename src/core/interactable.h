@@ -105,7 +105,11 @@ class Interactable : public Component {
   // Where and how it started (taken on Awake and Start; ResetMe returns to them).
   Vec3 originalScale{1, 1, 1};
   Vec3 originalPosition;
-  float originalRotation = 0;  // world degrees about z
+  // The world angle it started at (degrees about z). ResetMe gives it back as the world angle, a
+  // pick-up (top-level) and a placement as the angle under the new parent. Taken as the world
+  // angle, not the local one, so that under a rotated parent a reset gives back the look it
+  // started with instead of turning it by the parent's angle; the same for unrotated parents.
+  float originalRotation = 0;
   Ref<Transform> initParent;
   int initSortingOrder = 0;
   bool initAllowToDrag = true;

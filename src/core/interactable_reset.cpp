@@ -22,8 +22,9 @@ void Interactable::ResetMe() {
 
   if (!parent0) {
     if (gameObject()->CompareTag("Balloon")) {
-      // Where the finger took it last: a world position (a balloon is top-level after a drag; set
-      // as a world position also if an area holds it now).
+      // Where the finger took it last, a world position. A balloon is top-level after a drag; one
+      // that an area took (a swallowing bin) leaves it, or it would keep the area's point taken.
+      if (self->parent()) self->SetParent(nullptr);
       self->localScale = originalScale;
       self->SetPosition(ItemMover::previousPosition);
       self->SetRotation(originalRotation);
@@ -82,6 +83,9 @@ void Interactable::ResetMe() {
         // second ResetMe above; a resolution that ends in a tween keeps it until the tween ends.
         m_resolvingFromReset = true;
         InteractedWith();
+        // The common ending, without settling: the retried drop may still be under way.
+        isAllowToDrag = initAllowToDrag;
+        if (isOnGround) ChangeMySortingOrderAccordingToWorld();
         return;
       }
       // An area without points: nothing happens in this step.

@@ -168,6 +168,25 @@ TEST(DropResolution, ATrashAreaShrinksTheObjectAwayBeforeSendingItBack) {
   EXPECT_EQ(r.cup->lastInteractedWithObject.Get(), nullptr);  // swallowing is no lasting drop
 }
 
+// A balloon goes back to where the finger took it, a world position; it must not stay in the
+// bin's point, or the bin would swallow nothing more.
+TEST(DropResolution, ABalloonSwallowedByTheTrashLeavesItAndTheTrashSwallowsTheNextOne) {
+  RoomDrop r;
+  ASSERT_TRUE(r.loaded);
+  Interactable* ball = r.Item("Ball");
+  r.tw.Drag(WorldPoint{6, 3}, WorldPoint{5.5f, -3.5f}, 0.3f);
+  r.tw.StepSeconds(0.1f);
+  EXPECT_EQ(PathOf(ball->transform()->parent()), "Trash/P0");
+  r.tw.StepSeconds(0.5f);
+  EXPECT_EQ(ball->transform()->parent(), nullptr);
+  EXPECT_NEAR(ball->transform()->position().x, 6, kNear);
+  EXPECT_NEAR(ball->transform()->position().y, 3, kNear);
+  EXPECT_EQ(r.tw.Find("Trash/P0")->transform()->childCount(), 0);
+
+  r.DropCupAt({5.5f, -3.5f});
+  EXPECT_EQ(PathOf(r.cup->transform()->parent()), "Trash/P0");
+}
+
 TEST(DropResolution, TheCharacterCannotBeDraggedWhileSomethingMovesIntoItsHand) {
   RoomDrop r;
   ASSERT_TRUE(r.loaded);
@@ -417,6 +436,7 @@ TEST(DropResolution, AFullStartingAreaWithGroundBelowSendsTheObjectDownFromItsLa
   t.cake->ResetMe();
   EXPECT_EQ(t.cake->transform()->parent(), nullptr);
   EXPECT_NEAR(t.cake->transform()->position().x, 0.5f, 1e-4f);
+  EXPECT_TRUE(t.cake->isAllowToDrag);  // a reset gives the drag permission back whichever way it goes
   t.tw.StepSeconds(0.6f);
   EXPECT_NEAR(t.cake->transform()->position().y, -4, 1e-4f);
   EXPECT_TRUE(t.cake->isOnGround);

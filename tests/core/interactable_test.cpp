@@ -302,8 +302,8 @@ constexpr const char* kResetScene = R"({
       "children": [ { "name": "Lamp", "position": [0, 1], "children": [
           { "name": "Bulb", "position": [0.2, 0.3], "components": [
               { "type": "Interactable" }, { "type": "SpriteRenderer", "sortingOrder": 1 } ] } ] } ] },
-    { "name": "Nail", "position": [0, 3],
-      "children": [ { "name": "Hook", "position": [0.5, -0.5], "scale": [2, 2],
+    { "name": "Nail", "position": [0, 3], "rotation": 30,
+      "children": [ { "name": "Hook", "position": [0.5, -0.5], "scale": [2, 2], "rotation": 10,
           "components": [
             { "type": "Interactable", "initSortingLayer": "Default_Layer" },
             { "type": "SpriteRenderer", "sortingOrder": 6 } ] } ] },
@@ -406,6 +406,7 @@ TEST_F(ResetTest, UnderATopLevelPlainObjectItGoesBackUnderItWhereItStarted) {
   EXPECT_EQ(hook->transform()->parent(), tw.Find("Nail")->transform());
   EXPECT_EQ(hook->transform()->localPosition, Vec3(0.5f, -0.5f, 0));
   EXPECT_EQ(hook->transform()->localScale, Vec3(2, 2, 1));
+  EXPECT_NEAR(hook->transform()->rotation(), 40, 1e-3f);  // as it started under the turned nail
   EXPECT_EQ(Sprite(tw, "Nail/Hook")->sortingOrder, 6);
   EXPECT_EQ(Sprite(tw, "Nail/Hook")->sortingLayerName, "Default_Layer");
   EXPECT_TRUE(hook->isAllowToDrag);
