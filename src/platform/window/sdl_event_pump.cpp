@@ -17,6 +17,13 @@ Vec2 SdlEventPump::FromNormalised(float x, float y) const {
   return {x * m_drawableWidth, m_drawableHeight - y * m_drawableHeight};
 }
 
+void SdlEventPump::LoseFocus(Input& input) {
+  // The input seam ends every held finger as a release, the mouse's finger with the touches; the
+  // button still held comes back as the mouse hovering, and its later release ends nothing.
+  input.FocusLost();
+  m_mouseFingerHeld = false;
+}
+
 WindowRequests SdlEventPump::Pump(Input& input) {
   WindowRequests requests;
   SDL_Event event;
@@ -37,14 +44,33 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input, WindowRequests& requ
       input.FingerUp(static_cast<int>(e.tfinger.fingerId), FromNormalised(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       // Touches arrive as finger events; SDL's mouse copies of them would press twice.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      input.MouseButton(e.type == SDL_MOUSEBUTTONDOWN, FromWindowPoint(e.button.x, e.button.y));
+      const Vec2 at = FromWindowPoint(e.button.x, e.button.y);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (mouseActsAsFinger) {
+          m_mouseFingerHeld = true;
+          input.FingerDown(kMouseFingerId, at);
+        } else {
+          input.MouseButton(true, at);
+        }
+      } else if (m_mouseFingerHeld) {
+        m_mouseFingerHeld = false;
+        input.FingerUp(kMouseFingerId, at);
+      } else {
+        // The button's own release, or one whose press the game never had as a finger (it began
+        // outside the window, or losing focus ended it): releasing a button not held does nothing.
+        input.MouseButton(false, at);
+      }
       break;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      input.MouseMove(FromWindowPoint(e.motion.x, e.motion.y));
+      if (m_mouseFingerHeld)
+        input.FingerMove(kMouseFingerId, FromWindowPoint(e.motion.x, e.motion.y));
+      else
+        input.MouseMove(FromWindowPoint(e.motion.x, e.motion.y));
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
@@ -59,13 +85,13 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input, WindowRequests& requ
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: input.FocusLost(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(input); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: requests.resized = true; break;
         default: break;
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      input.FocusLost();
+      LoseFocus(input);
       requests.enteredBackground = true;
       break;
     case SDL_APP_DIDENTERFOREGROUND: requests.enteredForeground = true; break;
