@@ -38,9 +38,14 @@ WindowedGame::~WindowedGame() {
 }
 
 bool WindowedGame::Open(std::string* error) {
-  // Touches arrive as finger events; the mouse is the mouse. Neither imitates the other.
+  // Touches arrive as finger events, and SDL copies neither touches to the mouse nor the mouse to
+  // touches: a copy would press twice. The pump itself makes the left button a finger instead,
+  // because the room follows the first finger: on a desktop the mouse must be one to pick things up.
+  // The first finger also drives the primary button, so the UI and the camera still see a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  m_pump.mouseActsAsFinger = true;
+
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
