@@ -12,6 +12,7 @@
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
 #include "shell/pref_keys.h"
+#include "shell/scene_transition.h"
 
 namespace {
 constexpr float kDimSeconds = 0.5f;
@@ -51,6 +52,8 @@ void RateUsScript::Start() {
 void RateUsScript::ShowRateUsPopUp() {
   World& world = World::Current();
   if (world.prefs().GetInt(pref_keys::IsWeRated) != 0 || !world.device().IsNetworkReachable()) return;
+  // The child is on the way out: stopping the game now would hold the way out or the loading screen.
+  if (SceneTransitionUnderway()) return;
   Image* dim = blackTexture.Get();
   if (dim) dim->raycastTarget = true;
   GameManager::gamePaused = true;
@@ -59,6 +62,11 @@ void RateUsScript::ShowRateUsPopUp() {
   auto shown = [self] {
     RateUsScript* me = self.Get();
     if (!me) return;
+    // Left while it dimmed (a way out drawn over the dimming layer): the room goes with its dimming.
+    if (SceneTransitionUnderway()) {
+      GameManager::gamePaused = false;
+      return;
+    }
     if (GameObject* popUp = me->rateUsPopUp.Get()) popUp->SetActive(true);
     Time::SetTimeScale(0);
   };

@@ -1,7 +1,9 @@
 #pragma once
 // The rating pop-up of the rooms: offered at every fourth start of a counting scene (the counter is
 // class-level and not saved) until the player goes to the store, which is remembered for good in
-// "IsWeRated". Without network it is not offered and stays due. While it is up the game is paused.
+// "IsWeRated". Without network it is not offered and stays due; likewise when the child is already
+// leaving the scene (SceneTransitionUnderway) as it would come: the counter stays at 0, so the next
+// counting start offers it. While it is up the game is paused.
 
 #include <string>
 
@@ -21,7 +23,7 @@ class RateUsScript : public Component, public SceneSingleton<RateUsScript> {
   void Start() override;
 
   // Dims the scene over 0.5 s (the game paused, the scene blocked), then shows the pop-up and
-  // stops game time.
+  // stops game time. Neither step happens while a scene transition is underway.
   void ShowRateUsPopUp();
   void HideRateUs();
   void rateUsButton();           // rate now: the store page, then never again

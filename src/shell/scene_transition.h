@@ -9,3 +9,9 @@
 #include "platform/time/routine.h"
 
 Routine SceneTransition(int sceneNumber);
+
+// A transition has started and its scene has not yet been replaced (it counts until the routine
+// ends, however it ends: the load replacing its owner's scene, or a stop). Whatever would pause the
+// game (a pop-up stopping game time) must not start now: it would stop the button's moment, or
+// carry time scale 0 into the loading screen, which then never fills.
+bool SceneTransitionUnderway();
