@@ -7,9 +7,11 @@
 #include "platform/device/device_services.h"
 #include "platform/input/input.h"
 #include "platform/log/debug_log.h"
+#include "platform/object/find.h"
 #include "platform/object/game_object.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
+#include "shell/setting_script.h"
 
 namespace {
 
@@ -49,11 +51,22 @@ void ExitPopUp::Update() {
   if (AddressOpener::IsAsking()) return;
   GameObject* panel = ExitPopBg.Get();
   if (panel && panel->activeSelf()) return;
+  // The open settings panel pauses and covers the menu; asking to leave over it would stack both.
+  if (SettingsPanelOpen()) return;
   GameManager::stopEscacpe = true;
   Debug::Log("Exit Button Pressed");
   SetShown(ExitPopBg, true);
   SetShown(blackTexture, true);
   if (EnableDisableItems* items = EnableDisableItems::instance) items->DisableInteractiveItems();
+}
+
+bool ExitPopUp::SettingsPanelOpen() {
+  // Closed panels are inactive objects: the search takes them too and goes by the flag.
+  m_settings.clear();
+  FindObjectsOfType<SettingScript>(m_settings, true);
+  for (const SettingScript* settings : m_settings)
+    if (settings->settingPopUpEnabled) return true;
+  return false;
 }
 
 void ExitPopUp::YesButton() {

@@ -1,6 +1,7 @@
 #pragma once
 // The exit confirmation: the device's back key opens it (once the menu has armed the key through
-// GameManager::stopEscacpe); Yes quits the application, No closes it and unblocks the scene.
+// GameManager::stopEscacpe); Yes quits the application, No closes it and unblocks the scene. The back
+// key is not a request to leave while the "ask a grown-up" panel or a settings panel is open.
 
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 class AudioSource;
 class GameObject;
+class SettingScript;
 
 class ExitPopUp : public Component {
   PLAYHOUSE_COMPONENT(ExitPopUp)
@@ -31,4 +33,10 @@ class ExitPopUp : public Component {
   Ref<GameObject> pp_Page;                            // likewise
   Ref<AudioSource> buttonAudioSource;                 // likewise
   AssetRef<AudioClip> buttonClickSound;               // likewise: the click is the sound service's
+
+ private:
+  // Some SettingScript of the open scenes has its panel open. Searched only on a back key, into a
+  // list kept for its capacity.
+  bool SettingsPanelOpen();
+  std::vector<SettingScript*> m_settings;
 };

@@ -84,6 +84,49 @@ TEST_F(ExitPopUpTest, TheBackKeyThatClosesTheGrownUpPanelDoesNotAlsoAskToLeave) 
   EXPECT_TRUE(Shown(*tw, "Canvas/ExitPopBg")) << "and, once it is gone, asks to leave again";
 }
 
+// A main menu whose settings panel is a SettingScript's, as the shipped menu has it: the panel's
+// close button, and the settings button beside the exit pop-up.
+constexpr const char* kMenuWithSettingsPanel = R"({ "objects": [
+  { "name": "EventSystem", "components": [{ "type": "EventSystem" }] },
+  { "name": "Hub", "components": [{ "type": "EnableDisableItems", "buttons": ["Canvas/SettingsButton"] }] },
+  { "name": "Menu", "components": [
+      { "type": "MainMenuManager" },
+      { "type": "ExitPopUp", "ExitPopBg": "Canvas/ExitPopBg", "blackTexture": "Canvas/Black" } ] },
+  { "name": "Canvas", "components": [{ "type": "RectTransform" }, { "type": "Canvas" }],
+    "children": [
+      { "name": "SettingsButton", "components": [
+          { "type": "RectTransform", "anchoredPosition": [-500, 280], "sizeDelta": [100, 80] }, { "type": "Image" },
+          { "type": "Button", "onClickTargets": ["Canvas/Settings#SettingScript"],
+            "onClickMethods": ["SettingButtonPressed"] } ] },
+      { "name": "Black", "components": [{ "type": "RectTransform" }] },
+      { "name": "ExitPopBg", "components": [{ "type": "RectTransform" }] },
+      { "name": "Settings", "components": [
+          { "type": "RectTransform", "sizeDelta": [1000, 600] },
+          { "type": "SettingScript", "crossButton": "Canvas/Settings/Cross" } ],
+        "children": [
+          { "name": "Cross", "components": [
+              { "type": "RectTransform", "anchoredPosition": [450, 250], "sizeDelta": [100, 60] }, { "type": "Image" },
+              { "type": "Button", "onClickTargets": ["Canvas/Settings#SettingScript"],
+                "onClickMethods": ["SettingButtonPressed"] } ] } ] } ] } ] })";
+
+TEST_F(ExitPopUpTest, TheBackKeyDoesNotAskToLeaveWhileTheSettingsPanelIsOpen) {
+  ASSERT_TRUE(tw->LoadSceneJson(kMenuWithSettingsPanel, kMenu)) << tw->loadErrors();
+  tw->StepFrames(1);
+  ASSERT_TRUE(GameManager::stopEscacpe) << "not the first launch: the menu arms the back key";
+  Press(*tw, "Canvas/SettingsButton");
+  ASSERT_TRUE(Shown(*tw, "Canvas/Settings"));
+
+  Back();
+  EXPECT_FALSE(Shown(*tw, "Canvas/ExitPopBg")) << "not over the open panel";
+  EXPECT_FALSE(tw->log().ConsumeContaining("Exit Button Pressed"));
+  EXPECT_TRUE(Shown(*tw, "Canvas/Settings"));
+
+  Press(*tw, "Canvas/Settings/Cross");
+  ASSERT_FALSE(Shown(*tw, "Canvas/Settings"));
+  Back();
+  EXPECT_TRUE(Shown(*tw, "Canvas/ExitPopBg")) << "the panel closed: the back key asks to leave again";
+}
+
 // ---- The rating pop-up -----------------------------------------------------------------------
 
 class RateUsTest : public MenusTest {
