@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "core/camera_controller.h"
 #include "core/enable_disable_items.h"
 #include "core/interactable.h"
 #include "core/item_mover.h"
