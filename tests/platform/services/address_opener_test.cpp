@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -332,6 +333,146 @@ TEST_F(AddressOpenerTest, ASceneChangeClosesThePanel) {
 
   // A new request after the change gets a fresh panel.
   EXPECT_NE(AskFor(kAddress), nullptr);
+}
+
+// ---- Knowing that the address opened ---------------------------------------------------------
+
+// Counts its calls and what had been opened at each.
+struct OpenedCalls {
+  std::function<void()> Callback(const std::vector<std::string>& opened) {
+    return [this, &opened] {
+      ++count;
+      openedAtCall = opened;
+    };
+  }
+  int count = 0;
+  std::vector<std::string> openedAtCall;
+};
+
+TEST_F(AddressOpenerTest, TheOpenedCallbackRunsOnceRightAfterTheAddressOpens) {
+  struct Case {
+    const char* name;
+    bool ask;
+  };
+  for (const Case c : {Case{"the setting off: at once", false}, Case{"a two-second hold", true}}) {
+    SCOPED_TRACE(c.name);
+    UseSettings(c.ask ? "" : R"(, "askGrownUpBeforeLeaving": false)");
+    const size_t before = opened().size();
+    OpenedCalls calls;
+    AddressOpener::Open(kAddress, calls.Callback(opened()));
+    if (c.ask) {
+      EXPECT_EQ(calls.count, 0) << "not while asking";
+      tw.StepFrames(1);
+      tw.FingerDown(CentreOf(GrownUpGate::current()->holdButton()));
+      tw.StepSeconds(1.9f);
+      EXPECT_EQ(calls.count, 0) << "not before the hold is long enough";
+      tw.StepSeconds(0.2f);
+    }
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.openedAtCall.size(), before + 1) << "the address was handed over first";
+    tw.StepSeconds(2.5f);  // still holding where the button was
+    tw.FingerUp();
+    tw.StepFrames(1);
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(opened().size(), before + 1);
+  }
+}
+
+TEST_F(AddressOpenerTest, TheOpenedCallbackNeverRunsWhenNothingOpens) {
+  // The frame in which a two-second hold opens, counted from the finger's coming down.
+  int holdFrames = 0;
+  {
+    GrownUpGate* gate = AskFor(kAddress);
+    ASSERT_NE(gate, nullptr);
+    tw.FingerDown(CentreOf(gate->holdButton()));
+    while (opened().empty() && holdFrames < 600) {
+      tw.StepFrames(1);
+      ++holdFrames;
+    }
+    tw.FingerUp();
+    tw.StepFrames(1);
+    ASSERT_EQ(opened().size(), 1u);
+  }
+
+  enum class Way { CloseButton, BackKey, BackKeyInTheFrameTheHoldCompletes, SceneChange, NotAWebAddress };
+  struct Case {
+    const char* name;
+    Way way;
+  };
+  const Case cases[] = {
+      {"the close button", Way::CloseButton},
+      {"the back key", Way::BackKey},
+      {"the back key in the very frame the hold completes", Way::BackKeyInTheFrameTheHoldCompletes},
+      {"a scene change", Way::SceneChange},
+      {"a refused address", Way::NotAWebAddress},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = opened().size();
+    OpenedCalls calls;
+    AddressOpener::Open(c.way == Way::NotAWebAddress ? "mailto:parents@example.org" : kAddress,
+                        calls.Callback(opened()));
+    tw.StepFrames(1);
+    GrownUpGate* gate = GrownUpGate::current();
+    if (c.way == Way::NotAWebAddress) {
+      EXPECT_EQ(gate, nullptr);
+    } else {
+      ASSERT_NE(gate, nullptr);
+    }
+    if (c.way != Way::CloseButton && gate) tw.FingerDown(CentreOf(gate->holdButton()));
+    switch (c.way) {
+      case Way::CloseButton:
+        tw.Tap(CentreOf(gate->closeButton()));
+        break;
+      case Way::BackKey:
+        tw.StepSeconds(1);
+        tw.BackKey();
+        tw.StepFrames(1);
+        break;
+      case Way::BackKeyInTheFrameTheHoldCompletes:
+        tw.StepFrames(holdFrames - 1);
+        ASSERT_TRUE(AddressOpener::IsAsking());
+        tw.BackKey();
+        tw.StepFrames(1);
+        EXPECT_FALSE(AddressOpener::IsAsking());
+        break;
+      case Way::SceneChange:
+        tw.StepSeconds(1);
+        tw.SetScene(std::make_unique<Scene>("Next Room"));
+        break;
+      case Way::NotAWebAddress:
+        break;
+    }
+    tw.StepSeconds(3);
+    tw.FingerUp();
+    tw.StepFrames(1);
+    EXPECT_EQ(opened().size(), before);
+    EXPECT_EQ(calls.count, 0);
+    // The next request is answered with its own callback only.
+    OpenedCalls next;
+    UseSettings(R"(, "askGrownUpBeforeLeaving": false)");
+    AddressOpener::Open(kAddress, next.Callback(opened()));
+    UseSettings("");
+    EXPECT_EQ(next.count, 1);
+    EXPECT_EQ(calls.count, 0);
+  }
+}
+
+TEST_F(AddressOpenerTest, ASecondRequestWhileAskingReplacesTheFirstsCallback) {
+  OpenedCalls first, second;
+  AddressOpener::Open(kAddress, first.Callback(opened()));
+  tw.StepFrames(1);
+  GrownUpGate* gate = GrownUpGate::current();
+  ASSERT_NE(gate, nullptr);
+  AddressOpener::Open("https://example.org/parents", second.Callback(opened()));
+  EXPECT_EQ(GrownUpGate::current(), gate);
+  tw.FingerDown(CentreOf(gate->holdButton()));
+  tw.StepSeconds(2.2f);
+  tw.FingerUp();
+  tw.StepFrames(1);
+  EXPECT_EQ(opened(), std::vector<std::string>{"https://example.org/parents"});
+  EXPECT_EQ(first.count, 0);
+  EXPECT_EQ(second.count, 1);
 }
 
 }  // namespace
