@@ -93,8 +93,12 @@ void RateUsScript::HideRateUs() {
 
 void RateUsScript::rateUsButton() {
   Time::SetTimeScale(1);
-  World::Current().prefs().SetInt(pref_keys::IsWeRated, 1);
-  AddressOpener::Open(AddressOpener::StoreLink(rateUsLink));
+  // Rated only once the store page opens: a grown-up may turn the request down. Until then it is
+  // offered again like after "later", not at every start.
+  iterationCounter = afterHowMuchIteration;
+  AddressOpener::Open(AddressOpener::StoreLink(rateUsLink), [] {
+    if (World* world = World::CurrentOrNull()) world->prefs().SetInt(pref_keys::IsWeRated, 1);
+  });
   HideRateUs();
 }
 

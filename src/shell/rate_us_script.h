@@ -1,6 +1,6 @@
 #pragma once
 // The rating pop-up of the rooms: offered at every fourth start of a counting scene (the counter is
-// class-level and not saved) until the player goes to the store, which is remembered for good in
+// class-level and not saved) until the store page has opened, which is remembered for good in
 // "IsWeRated". Without network it is not offered and stays due; likewise when the child is already
 // leaving the scene (SceneTransitionUnderway) as it would come: the counter stays at 0, so the next
 // counting start offers it. While it is up the game is paused.
@@ -26,7 +26,9 @@ class RateUsScript : public Component, public SceneSingleton<RateUsScript> {
   // stops game time. Neither step happens while a scene transition is underway.
   void ShowRateUsPopUp();
   void HideRateUs();
-  void rateUsButton();           // rate now: the store page, then never again
+  // Rate now: the store page, then never again; if the page does not open (the grown-up check
+  // closed), offered again after afterHowMuchIteration more counting starts.
+  void rateUsButton();
   void WillRateUsLaterButton();  // offered again after afterHowMuchIteration more counting starts
 
   // Counting scene starts still to pass before the pop-up is offered; 3 at program start.

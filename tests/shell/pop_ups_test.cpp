@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,12 +9,17 @@
 #include "menus_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/audio/recording_audio_backend.h"
+#include "platform/device/address_opener.h"
 #include "platform/device/grown_up_gate.h"
+#include "platform/device/grown_up_gate_hold_button.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/prefs/preferences.h"
+#include "platform/scene/project_settings.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/world/world.h"
 #include "shell/pref_keys.h"
 
 namespace {
@@ -214,6 +221,64 @@ TEST_F(RateUsTest, RatingOpensTheStoreAndEndsItForGoodAcrossARestart) {
     SCOPED_TRACE(start);
     EXPECT_FALSE(VisitKitchen());
     EXPECT_FALSE(GameManager::gamePaused);
+  }
+}
+
+TEST_F(RateUsTest, RatedOnlyOnceAGrownUpLetsTheStorePageOpen) {
+  // The menus' catalogue turns the grown-up check off; the game as shipped has it on.
+  std::ifstream file(std::string(PLAYHOUSE_TEST_DATA) + "/shell/menus/project.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string project = text.str();
+  const std::string off = R"("askGrownUpBeforeLeaving": false)";
+  ASSERT_NE(project.find(off), std::string::npos);
+  project.replace(project.find(off), off.size(), R"("askGrownUpBeforeLeaving": true)");
+  std::vector<std::string> errors;
+  auto asking = ProjectSettings::Parse(project, "project.json", errors);
+  ASSERT_TRUE(asking) << (errors.empty() ? "" : errors[0]);
+  tw->world().scenes().SetSettings(*asking);
+
+  struct Case {
+    const char* name;
+    bool held;
+  };
+  for (const Case c : {Case{"held for two seconds", true}, Case{"closed", false}}) {
+    SCOPED_TRACE(c.name);
+    ResetRun();
+    tw->prefs().DeleteAll();
+    const size_t openedBefore = tw->device().OpenedURLs().size();
+    RateUsScript::iterationCounter = 0;
+    ASSERT_TRUE(VisitKitchen());
+    Press(*tw, "Canvas/RatePopUp/RateNow");
+    EXPECT_FALSE(Shown(*tw, "Canvas/RatePopUp"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    ASSERT_TRUE(AddressOpener::IsAsking());
+    EXPECT_EQ(tw->prefs().GetInt(pref_keys::IsWeRated), 0) << "not while asking";
+
+    tw->StepFrames(1);  // the panel laid out
+    GrownUpGate* gate = GrownUpGate::current();
+    ASSERT_NE(gate, nullptr);
+    auto centre = [](Component* c) {
+      const Rect r = c->gameObject()->GetComponent<RectTransform>()->screenRect();
+      return ScreenPoint{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    if (c.held) {
+      tw->FingerDown(centre(gate->holdButton()));
+      tw->StepSeconds(2.2f);
+      tw->FingerUp();
+      tw->StepFrames(1);
+    } else {
+      tw->Tap(centre(gate->closeButton()));
+    }
+    EXPECT_FALSE(AddressOpener::IsAsking());
+    EXPECT_EQ(tw->device().OpenedURLs().size(), openedBefore + (c.held ? 1 : 0));
+    EXPECT_EQ(tw->prefs().GetInt(pref_keys::IsWeRated), c.held ? 1 : 0);
+
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE(start);
+      EXPECT_FALSE(VisitKitchen()) << "not offered at every start after a refusal";
+    }
+    EXPECT_EQ(VisitKitchen(), !c.held) << "the fourth start offers it again unless it was rated";
   }
 }
 
