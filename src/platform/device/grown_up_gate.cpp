@@ -1,6 +1,7 @@
 #include "platform/device/grown_up_gate.h"
 
 #include <climits>
+#include <utility>
 
 #include "platform/device/device_services.h"
 #include "platform/device/grown_up_gate_art.h"
@@ -55,9 +56,10 @@ Image* Picture(GameObject* go, GrownUpGatePicture picture, bool catchesPresses) 
 
 }  // namespace
 
-GrownUpGate* GrownUpGate::Show(const std::string& url) {
+GrownUpGate* GrownUpGate::Show(const std::string& url, std::function<void()> onOpened) {
   if (GrownUpGate* up = s_current) {
     up->m_url = url;
+    up->m_onOpened = std::move(onOpened);
     if (GrownUpGateHoldButton* hold = up->holdButton()) hold->ResetHold();
     return up;
   }
@@ -66,6 +68,7 @@ GrownUpGate* GrownUpGate::Show(const std::string& url) {
   GameObject* root = world->activeScene().CreateGameObject("Ask a grown-up");
   auto* gate = root->AddComponent<GrownUpGate>();
   gate->m_url = url;
+  gate->m_onOpened = std::move(onOpened);
   gate->Build();
   return gate;
 }
@@ -96,8 +99,10 @@ void GrownUpGate::OpenAndClose() {
   if (m_closing) return;
   // Closed first: should the opener hand control elsewhere, nothing of the panel is left half-done.
   const std::string url = m_url;
+  const std::function<void()> onOpened = std::move(m_onOpened);
   Close();
   World::Current().device().OpenURL(url);
+  if (onOpened) onOpened();
 }
 
 void GrownUpGate::Build() {

@@ -4,6 +4,7 @@
 // close button. Built in code on a canvas in front of every other one, in the open scene (so a
 // scene change closes it), and destroyed when it closes. Holding the button opens the address.
 
+#include <functional>
 #include <string>
 
 #include "platform/object/component.h"
@@ -16,8 +17,10 @@ class GrownUpGate : public Component {
   PLAYHOUSE_COMPONENT(GrownUpGate)
 
  public:
-  // Puts the panel up for `url`, or hands the one already up this address (its hold starts over).
-  static GrownUpGate* Show(const std::string& url);
+  // Puts the panel up for `url`, or hands the one already up this address and `onOpened` (its hold
+  // starts over). `onOpened` runs right after a completed hold hands the address to the device,
+  // never when the panel closes otherwise.
+  static GrownUpGate* Show(const std::string& url, std::function<void()> onOpened = {});
   // The panel that is up (not closing), or null.
   static GrownUpGate* current() { return s_current; }
 
@@ -27,7 +30,7 @@ class GrownUpGate : public Component {
 
   // Takes the panel down without opening anything (the close button, the back key).
   void Close();
-  // The hold was long enough: opens the address, then closes.
+  // The hold was long enough: closes, opens the address, then tells whoever asked.
   void OpenAndClose();
 
   const std::string& address() const { return m_url; }
@@ -38,6 +41,7 @@ class GrownUpGate : public Component {
   void Build();
 
   std::string m_url;
+  std::function<void()> m_onOpened;
   Ref<GrownUpGateHoldButton> m_hold;
   Ref<Button> m_close;
   bool m_closing = false;
