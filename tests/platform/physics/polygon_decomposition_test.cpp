@@ -77,7 +77,9 @@ TEST(PolygonDecompositionTest, PiecesAreConvexWithinEightVerticesAndCoverTheOutl
       EXPECT_TRUE(s.IsUsable());
       area += Area(s);
     }
-    if (c.area > 0) EXPECT_NEAR(area, c.area, 1e-3);
+    if (c.area > 0) {
+      EXPECT_NEAR(area, c.area, 1e-3);
+    }
     for (Vec2 p : c.inside) EXPECT_TRUE(Covered(pieces, p)) << p.x << ", " << p.y;
     for (Vec2 p : c.outside) EXPECT_FALSE(Covered(pieces, p)) << p.x << ", " << p.y;
   }
