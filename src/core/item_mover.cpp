@@ -139,8 +139,10 @@ void ItemMover::Lift(GameObject& object, Interactable& interactable) {
   selectedItem = &object;
   t->SetParent(nullptr, true);
   // A fall or a move into a point under way never completes; what the move's completion would
-  // have undone (a hand's character kept from dragging) is undone by the object itself.
-  DOPause(&object);
+  // have undone (a hand's character kept from dragging) is undone by the object itself. Nothing
+  // ever resumes those tweens, so they are killed (without completing) rather than left paused,
+  // where each pick-up mid-move would leave one more for the tween manager to walk every frame.
+  DOKill(&object);
   interactable.AbandonPendingPlacement();
   t->localRotation = interactable.originalRotation;
   previousPosition = t->position();

@@ -23,6 +23,8 @@
 #include "platform/prefs/preferences.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/world/world.h"
 #include "support/allocation_counter.h"
 #include "support/core_room.h"
 
@@ -493,6 +495,8 @@ TEST_F(ItemMoverTest, PickingUpAnObjectMovingIntoAPointStopsTheMove) {
   EXPECT_NEAR(apple->position().x, at.x, 1e-4f);
   EXPECT_NEAR(apple->position().y, at.y, 1e-4f);
   EXPECT_EQ(apple->parent(), nullptr);
+  // The stopped move is gone, not kept paused: taking objects back mid-move leaves nothing behind.
+  EXPECT_EQ(tw.world().tweens().activeCount(), 0u);
   plate->OnObjectPlaced.Remove(&counter, &Counter::Hit);
 }
 
