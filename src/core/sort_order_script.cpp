@@ -12,7 +12,9 @@ void SortOrderScript::Start() {
 }
 
 int SortOrderScript::GetHighestSortingOrder() const {
-  std::vector<SpriteRenderer*> sprites;
+  // Read on every touch-begin for each object under the finger: one list, kept for its capacity.
+  static std::vector<SpriteRenderer*> sprites;
+  sprites.clear();
   gameObject()->GetComponentsInChildren<SpriteRenderer>(sprites, true);
   if (sprites.empty()) return 0;
   int highest = sprites[0]->sortingOrder;

@@ -1,16 +1,22 @@
-// The shipped scenes' frames allocate nothing once they run: a drag across the playground, a
-// finger panning each room, the main menu and the room selection standing still.
+// The shipped scenes' frames allocate nothing once they run: a drag across the playground (its
+// frames of pick-up and release too, and a tap), a finger panning each room, the main menu and the
+// room selection standing still.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/game_registry.h"
 #include "core/item_mover.h"
+#include "platform/audio/mixer_audio_backend.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/prefs/preferences.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/assets/asset_store.h"
+#include "platform/world/world.h"
 #include "platform/testing/test_world.h"
 #include "support/allocation_counter.h"
 #include "support/game_run.h"
@@ -50,6 +56,46 @@ TEST(ShippedFrameAllocationTest, DraggingACupAcrossThePlaygroundAllocatesNothing
   EXPECT_LT(cup->transform()->position().x, at.x) << "the cup follows the finger";
   tw.FingerUp();
   tw.StepSeconds(1);
+  StartNewRun();
+}
+
+// The frame a finger comes down in, and the one it lifts in: the pick reads every object under
+// the finger, the release starts its timed routine. After one round of each, neither allocates.
+TEST(ShippedFrameAllocationTest, PickingUpLettingGoAndTappingAllocateNothingOnceWarm) {
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  // The window's sound output, on SDL's silent device: the test double records every sound by name.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  tw.world().SetAudio(std::make_unique<MixerAudioBackend>(tw.world().assets().assetsDir()));
+  ASSERT_TRUE(tw.LoadScene("playground")) << tw.loadErrors();
+  tw.StepSeconds(1);
+  struct Touchable { const char* name; bool dragged; };
+  for (const Touchable thing : {Touchable{"Cup Coral", true}, Touchable{"Lamp", false}}) {
+    SCOPED_TRACE(thing.name);
+    GameObject* object = tw.Find(thing.name);
+    ASSERT_NE(object, nullptr);
+    for (int round = 0; round < 3; ++round) {
+      const Vec2 at = object->GetComponentInChildren<SpriteRenderer>()->bounds().center();
+      tw.FingerDown(WorldPoint{at.x, at.y});
+      size_t down = 0, up = 0;
+      {
+        CountAllocations count;
+        tw.StepFrames(1);
+        down = count.count();
+      }
+      EXPECT_EQ(ItemMover::selectedItem.Get() == object, thing.dragged);
+      tw.FingerUp();
+      {
+        CountAllocations count;
+        tw.StepFrames(1);
+        up = count.count();
+      }
+      tw.StepSeconds(1);  // the release and the drop play out
+      if (round == 0) continue;  // warming up
+      EXPECT_EQ(down, 0u) << "the frame the finger came down, round " << round;
+      EXPECT_EQ(up, 0u) << "the frame the finger lifted, round " << round;
+    }
+  }
   StartNewRun();
 }
 

@@ -14,6 +14,7 @@
 // never resumed once that owner is gone). Destructors of its locals run when it ends or is
 // stopped, possibly after its owner died: they must not reach the owner.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -30,6 +31,10 @@ class Routine {
     coro::coroutine_handle<promise_type> waitChild;  // owned here until the Scheduler takes it
 
     ~promise_type();
+    // Routine frames come from a pool of freed frames, by size, so starting a routine
+    // (a release routine on every lift of a finger) allocates nothing once one of its size has run.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
     Routine get_return_object() noexcept;
     coro::suspend_always initial_suspend() noexcept { return {}; }  // the Scheduler runs the first part
     coro::suspend_always final_suspend() noexcept { return {}; }    // the Scheduler frees the frame

@@ -367,4 +367,34 @@ TEST_F(RoutineTest, TheFrameDoesNotAllocateOnceRoutinesRun) {
   EXPECT_EQ(count.count(), 0);
 }
 
+// A routine started again and again, as the release after every lift of a finger is: once one of
+// its kind has run and ended, the next one takes the freed frame, a routine it awaits included.
+Routine Nap(int* ended) {
+  co_await NextFrame();
+  ++*ended;
+}
+Routine NapTwice(int* ended) {
+  co_await Nap(ended);
+  co_await NextFrame();
+  ++*ended;
+}
+
+TEST_F(RoutineTest, StartingARoutineAgainOnceOneHasEndedAllocatesNothing) {
+  int ended = 0;
+  walker->StartCoroutine(NapTwice(&ended));  // the first frames of each size come from the heap
+  Frames(3);
+  ASSERT_EQ(ended, 2);
+  size_t allocations = 0;
+  {
+    CountAllocations count;
+    for (int i = 0; i < 10; ++i) {
+      walker->StartCoroutine(NapTwice(&ended));
+      Frames(3);
+    }
+    allocations = count.count();
+  }
+  EXPECT_EQ(ended, 22) << "every routine ran to its end";
+  EXPECT_EQ(allocations, 0u);
+}
+
 }  // namespace
