@@ -54,6 +54,9 @@ void RateUsScript::ShowRateUsPopUp() {
   if (world.prefs().GetInt(pref_keys::IsWeRated) != 0 || !world.device().IsNetworkReachable()) return;
   // The child is on the way out: stopping the game now would hold the way out or the loading screen.
   if (SceneTransitionUnderway()) return;
+  // Another panel (the settings, opened in this very frame) already paused the game: the dimming,
+  // a game-time tween, would stand still over that panel and take its touches, for good.
+  if (GameManager::gamePaused) return;
   Image* dim = blackTexture.Get();
   if (dim) dim->raycastTarget = true;
   GameManager::gamePaused = true;

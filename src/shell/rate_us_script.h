@@ -2,8 +2,8 @@
 // The rating pop-up of the rooms: offered at every fourth start of a counting scene (the counter is
 // class-level and not saved) until the store page has opened, which is remembered for good in
 // "IsWeRated". Without network it is not offered and stays due; likewise when the child is already
-// leaving the scene (SceneTransitionUnderway) as it would come: the counter stays at 0, so the next
-// counting start offers it. While it is up the game is paused.
+// leaving the scene (SceneTransitionUnderway) or another panel has paused the game as it would
+// come: the counter stays at 0, so the next counting start offers it. While it is up the game is paused.
 
 #include <string>
 
@@ -23,7 +23,8 @@ class RateUsScript : public Component, public SceneSingleton<RateUsScript> {
   void Start() override;
 
   // Dims the scene over 0.5 s (the game paused, the scene blocked), then shows the pop-up and
-  // stops game time. Neither step happens while a scene transition is underway.
+  // stops game time. Neither step happens while a scene transition is underway; nothing happens
+  // while the game is already paused.
   void ShowRateUsPopUp();
   void HideRateUs();
   // Rate now: the store page, then never again; if the page does not open (the grown-up check

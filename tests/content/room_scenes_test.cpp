@@ -196,6 +196,33 @@ TEST_F(RoomScenesTest, TheFourthRoomOfARunOffersTheRatingPopUp) {
   EXPECT_EQ(tw->prefs().GetInt(pref_keys::IsWeRated), 0);
 }
 
+// The settings gear tapped in the very frame the due rating pop-up would begin to dim the room
+// (1.55 s of game time in): whichever comes first, the room never stays stopped under a panel
+// that takes no touch.
+TEST_F(RoomScenesTest, TheSettingsTappedAsTheRatingPopUpComesNeverFreezeTheRoom) {
+  for (int frames = 90; frames <= 95; ++frames) {
+    SCOPED_TRACE("gear tapped after " + std::to_string(frames) + " frames");
+    TearDown();
+    SetUp();
+    RateUsScript::iterationCounter = 0;  // this start offers it
+    GameSceneTest::Open("2-Kitchen", frames - 1);
+    Press(kSettingsButton);
+    tw->StepSeconds(1);
+    if (Shown(kSettingsPanel)) {
+      Press("Canvas/Settings/Panel/Card/Close Button");
+      tw->StepSeconds(1);
+    }
+    if (Shown("Rating Pop Up/Panel")) {
+      Press("Rating Pop Up/Panel/Later Button");
+      tw->StepSeconds(1);
+    }
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(GameManager::gamePaused);
+    EXPECT_FALSE(Shown(kSettingsPanel));
+    EXPECT_TRUE(tw->Find("Canvas/Exit Button")->GetComponent<Button>()->interactable);
+  }
+}
+
 // ---- The selection ---------------------------------------------------------------------------
 
 TEST_F(RoomScenesTest, TheFirstVisitGlidesTheListThenACardOpensItsRoom) {
