@@ -106,9 +106,9 @@ void SettingScript::Methods(MethodVisitor& v) {
 
 void SettingScript::SetVolumes(Sources which, float volume) {
   audios.clear();
-  std::vector<AudioSource*> found;
-  FindObjectsOfType<AudioSource>(found, true);
-  for (AudioSource* source : found) {
+  m_found.clear();
+  FindObjectsOfType<AudioSource>(m_found, true);
+  for (AudioSource* source : m_found) {
     audios.emplace_back(source);
     const bool music = IsUnder(source, "BGMusic");
     bool wanted = false;
@@ -201,7 +201,9 @@ void SettingScript::Close() {
   if (isSliderBased) {
     ApplySliderValues();
   } else if (GameManager::soundState) {
-    SetVolumes(Sources::Effects, 1);
+    // Every source but the music: sound off silenced the clicks under "SoundManager" objects too
+    // (the panel's own, the scene's), and only switching it back on while open brings those back.
+    SetVolumes(Sources::NonMusic, 1);
     ChangeServiceVolume(1);
   }
   if (InScene(kMainMenu)) SetShown(playButton, true);

@@ -67,4 +67,7 @@ class SettingScript : public Component, public SceneSingleton<SettingScript> {
   void ShowMusicState(bool on);
   void Open();
   void Close();
+
+  // The search's list, kept for its capacity: a slider changes volumes every frame it is dragged.
+  std::vector<AudioSource*> m_found;
 };

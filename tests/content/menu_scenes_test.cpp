@@ -241,4 +241,27 @@ TEST_F(MenuScenesTest, TheSettingsSwitchesShowTheirStateAndDoWhatTheySay) {
   EXPECT_FALSE(tw->audio().IsAudible("BGMusic"));
 }
 
+// Sound off and on again, then the panel closes: every click is heard again, the menu buttons'
+// (under the menu's "SoundManager") and the panel's own, as before the round.
+TEST_F(MenuScenesTest, SoundOffAndOnAgainBringsBackEveryButtonsClick) {
+  OpenMenuAgain();
+  Press("Canvas/Settings/Settings Button");
+  tw->StepFrames(1);
+  for (int i = 0; i < 2; ++i) {
+    Press(std::string(kSettingsCard) + "Sound Button");
+    tw->StepFrames(1);
+  }
+  ASSERT_TRUE(GameManager::soundState);
+  Press(std::string(kSettingsCard) + "Close Button");
+  tw->StepFrames(1);
+  ASSERT_FALSE(Shown(kSettings));
+
+  Press("Canvas/Exit Button");  // the menu's click plays on "SoundManager/Click"
+  tw->StepFrames(1);
+  EXPECT_TRUE(tw->audio().IsAudible("Click")) << "the menu buttons' click";
+  Press("Canvas/Settings/Settings Button");  // the panel's click plays on its own "SoundManager"
+  tw->StepFrames(1);
+  EXPECT_TRUE(tw->audio().IsAudible("SoundManager")) << "the settings button's click";
+}
+
 }  // namespace
