@@ -6,10 +6,13 @@
 #include "core/camera_controller.h"
 #include "core/character_bar_link.h"
 #include "core/interactable.h"
+#include "core/layer_names.h"
 #include "core/main_script.h"
 #include "core/placing_object_data.h"
+#include "core/pref_keys.h"
 #include "core/sort_order_script.h"
 #include "core/sound_manager.h"
+#include "core/tag_names.h"
 #include "core/thread_attachment.h"
 #include "platform/ads/ad_layer.h"
 #include "platform/animation/animator.h"
@@ -26,15 +29,12 @@
 #include "platform/time/routine.h"
 #include "platform/tween/tween_shortcuts.h"
 #include "platform/world/world.h"
-#include "shell/pref_keys.h"
 
 namespace {
 
 constexpr float kPickRadius = 0.1f;        // world units around the finger
 constexpr int kLowestPickableOrder = -100;  // an object must be drawn strictly above this
 constexpr float kReleaseSeconds = 0.05f;   // game time between the finger lifting and the drop
-constexpr const char* kDragLayer = "Drag_Layer";
-constexpr const char* kCharacterTag = "Character";
 
 // Restarts `animator` on the first clip of its controller; a controller without clips: nothing.
 void PlayFirstClip(Animator& animator) {
@@ -152,14 +152,14 @@ void ItemMover::Lift(GameObject& object, Interactable& interactable) {
   // Only the layer changes: the orders keep the object's own parts in their depth order.
   m_sprites.clear();
   object.GetComponentsInChildren(m_sprites, false);
-  for (SpriteRenderer* sprite : m_sprites) sprite->sortingLayerName = kDragLayer;
+  for (SpriteRenderer* sprite : m_sprites) sprite->sortingLayerName = sorting_layers::DragLayer;
   if (const auto* attacher = dynamic_cast<const ThreadAttachment*>(&interactable)) {
     GameObject* thread = attacher->thread.Get();
-    if (LineRenderer* line = thread ? thread->GetComponent<LineRenderer>() : nullptr) line->sortingLayerName = kDragLayer;
+    if (LineRenderer* line = thread ? thread->GetComponent<LineRenderer>() : nullptr) line->sortingLayerName = sorting_layers::DragLayer;
   }
   m_particles.clear();
   object.GetComponentsInChildren(m_particles, false);
-  for (ParticleSystem* particles : m_particles) particles->sortingLayerName = kDragLayer;
+  for (ParticleSystem* particles : m_particles) particles->sortingLayerName = sorting_layers::DragLayer;
 
   if (Camera* camera = myCamera.Get()) {
     const Vec2 pointer = Input::Current().mousePosition();
@@ -188,7 +188,7 @@ void ItemMover::Lift(GameObject& object, Interactable& interactable) {
   }
 
   // A carried character keeps its hands and body taking objects, and everything it holds movable.
-  if (object.CompareTag(kCharacterTag)) {
+  if (object.CompareTag(tags::Character)) {
     m_interactables.clear();
     object.GetComponentsInChildren(m_interactables, true);
     for (Interactable* held : m_interactables) held->isAllowToDrag = true;
@@ -226,7 +226,7 @@ void ItemMover::OnTouchMoved() {
   }
   ChangeMyScaleAccordingToWorld(t);
 
-  if (object->CompareTag(kCharacterTag)) {
+  if (object->CompareTag(tags::Character)) {
     if (CharacterBarLink* bar = CharacterBarLink::Current()) bar->CarriedCharacterMoved();
   }
 }
@@ -250,7 +250,7 @@ float ItemMover::DragScaleAt(float worldY) const {
 
 void ItemMover::OnTouchEnded() {
   if (GameObject* object = selectedItem.Get()) {
-    if (!object->CompareTag(kCharacterTag)) {
+    if (!object->CompareTag(tags::Character)) {
       if (Animator* animator = object->GetComponent<Animator>()) {
         animator->SetEnabled(false);
         animator->ResetToDefaultPose();

@@ -4,7 +4,7 @@
 #include "platform/object/game_object.h"
 #include "platform/prefs/preferences.h"
 #include "platform/world/world.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's global state for one run of the application: every field with its start value. It
-// lives in memory only (what outlives a run is in the saved preferences, pref_keys.h) and keeps its
+// lives in memory only (what outlives a run is in the saved preferences, core/pref_keys.h) and keeps its
 // values across scene loads until the application ends. GameManager's statics name these fields.
 
 #include <string>

@@ -11,7 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/scene_transition.h"
 
 namespace {

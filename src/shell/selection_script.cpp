@@ -10,7 +10,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/scene_transition.h"
 #include "shell/screen_fader.h"
 

@@ -27,7 +27,7 @@
 #include "shell/game_manager.h"
 #include "shell/loading_scene.h"
 #include "shell/main_menu_manager.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/rate_us_script.h"
 #include "shell/setting_handler.h"
 

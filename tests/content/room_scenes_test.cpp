@@ -34,7 +34,7 @@
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
 #include "shell/loading_scene.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/rate_us_script.h"
 #include "shell/setting_script.h"
 

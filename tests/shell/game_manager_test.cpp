@@ -4,7 +4,7 @@
 #include "platform/object/game_object.h"
 #include "platform/testing/test_world.h"
 #include "shell/game_manager.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/shell_registry.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/world/world.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 
 namespace {
 

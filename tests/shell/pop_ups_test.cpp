@@ -20,7 +20,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world/world.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 
 namespace {
 

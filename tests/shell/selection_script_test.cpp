@@ -10,7 +10,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scrollbar.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/screen_fader.h"
 #include "flow_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/world/world.h"
-#include "shell/pref_keys.h"
+#include "core/pref_keys.h"
 #include "shell/setting_script.h"
 
 namespace {
