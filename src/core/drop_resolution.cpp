@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/layer_names.h"
 #include "core/placing_object_data.h"
 #include "core/sort_order_manager.h"
+#include "core/tag_names.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/debug_log.h"
@@ -20,7 +22,7 @@
 // a fall to the nearest ground, else ResetMe.
 //
 // Tween completions hold the object, the area and the point by Ref and do nothing for what has
-// gone meanwhile. Picking the object up pauses its tweens, so their completions never run; the
+// gone meanwhile. Picking the object up kills its tweens, so their completions never run; the
 // item mover then calls AbandonPendingPlacement.
 
 namespace {
@@ -55,7 +57,7 @@ void Interactable::InteractedWith() {
   Physics2D::OverlapCircleAll(Vec2{position.x, position.y}, boundsArea * 0.25f, m_hits);
   if (DetectOnlyGroundWithinSomething) {
     for (Collider2D* hit : m_hits) {
-      if (hit->CompareTag("Ground")) {
+      if (hit->CompareTag(tags::Ground)) {
         ChangeMySortingOrderAccordingToWorld();
         SettleResolution();
         return;
@@ -66,27 +68,13 @@ void Interactable::InteractedWith() {
     for (Collider2D* hit : m_hits) {
       PlacingObjectData* area = EnabledArea(hit);
       if (!area) {
-        if (hit->CompareTag("Ground")) {
+        if (hit->CompareTag(tags::Ground)) {
           groundSeen = true;
           isOnGround = true;
         }
         continue;
       }
-      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-        if (arrayOfAreasToCollideWith[i].Get() != hit) continue;
-        Debug::Log("Object is dragged inside an area");
-        isOnGround = false;
-        if (area->arrayOfPoints.empty()) {
-          PlaceIntoArea(*area);
-          return;
-        }
-        const int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
-        if (point >= 0) {
-          PlaceAtPoint(*area, point, true);
-          return;
-        }
-        // Full: passed over; later hits may still take the object.
-      }
+      if (OfferToArea(*area, *hit, DropPhase::Contact)) return;
     }
     if (groundSeen) {
       // Standing where released. A full area met after the ground cleared the flag; whether it
@@ -107,7 +95,7 @@ void Interactable::InteractedWith() {
   Physics2D::RaycastAll(Vec2{position.x, position.y}, Vec2{0, -1}, m_rayHits);
   if (DetectOnlyGroundWithinNothing) {
     for (const RaycastHit2D& hit : m_rayHits) {
-      if (hit.collider->CompareTag("Ground")) {
+      if (hit.collider->CompareTag(tags::Ground)) {
         DetectNearestGround(false);
         return;
       }
@@ -119,26 +107,13 @@ void Interactable::InteractedWith() {
   for (const RaycastHit2D& hit : m_rayHits) {
     PlacingObjectData* area = EnabledArea(hit.collider);
     if (!area) {
-      if (hit.collider->CompareTag("Ground")) {
+      if (hit.collider->CompareTag(tags::Ground)) {
         groundSeen = true;
         isOnGround = true;
       }
       continue;
     }
-    for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-      if (arrayOfAreasToCollideWith[i].Get() != hit.collider) continue;
-      Debug::Log("We raycasted and get an area with points or nor..");
-      isOnGround = false;
-      if (area->arrayOfPoints.empty()) {
-        FallIntoArea(*area, *hit.collider);
-        return;
-      }
-      const int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
-      if (point >= 0) {
-        PlaceAtPoint(*area, point, false);
-        return;
-      }
-    }
+    if (OfferToArea(*area, *hit.collider, DropPhase::Fall)) return;
   }
   if (groundSeen) {
     DetectNearestGround(false);
@@ -147,13 +122,37 @@ void Interactable::InteractedWith() {
   }
 }
 
+bool Interactable::OfferToArea(PlacingObjectData& area, const Collider2D& hit, DropPhase phase) {
+  const bool fromContact = phase == DropPhase::Contact;
+  for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+    if (arrayOfAreasToCollideWith[i].Get() != &hit) continue;
+    Debug::Log(fromContact ? "Object is dragged inside an area" : "We raycasted and get an area with points or nor..");
+    isOnGround = false;
+    if (area.arrayOfPoints.empty()) {
+      if (fromContact) {
+        PlaceIntoArea(area);
+      } else {
+        FallIntoArea(area, hit);
+      }
+      return true;
+    }
+    const int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
+    if (point >= 0) {
+      PlaceAtPoint(area, point, fromContact);
+      return true;
+    }
+    // Full: passed over; later hits may still take the object.
+  }
+  return false;
+}
+
 void Interactable::DetectNearestGround(bool onGround) {
   const Vec3 position = transform()->position();
   if (onGround) {
     Physics2D::OverlapCircleAll(Vec2{position.x, position.y}, kGroundProbeRadius, m_hits);
     for (Collider2D* hit : m_hits) Debug::Log(hit->gameObject()->name);
     for (Collider2D* hit : m_hits) {
-      if (hit->CompareTag("Ground")) {
+      if (hit->CompareTag(tags::Ground)) {
         isOnGround = true;
         ChangeMySortingOrderAccordingToWorld();
         SettleResolution();
@@ -166,7 +165,7 @@ void Interactable::DetectNearestGround(bool onGround) {
   Transform* ground = nullptr;
   float nearest = kGroundMaxDistance;
   for (const RaycastHit2D& hit : m_rayHits) {
-    if (!hit.collider->CompareTag("Ground")) continue;
+    if (!hit.collider->CompareTag(tags::Ground)) continue;
     Transform* candidate = hit.collider->transform();
     const float distance = Distance(candidate->position(), position);
     if (distance < nearest) {  // strictly: ties keep the first
@@ -201,9 +200,9 @@ void Interactable::PlaceAtPoint(PlacingObjectData& area, int pointIndex, bool fr
     ChangeMySortingOrderAccordingToWorld();
   } else {
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(),
-                                         area.gameObject()->CompareTag("trash") ? "Default_Layer" : "Drag_Layer");
+                                         area.gameObject()->CompareTag(tags::Trash) ? sorting_layers::DefaultLayer : sorting_layers::DragLayer);
   }
-  if (area.gameObject()->CompareTag("handObject")) {
+  if (area.gameObject()->CompareTag(tags::HandObject)) {
     if (Interactable* character = FindCharacterManager(area.character.Get())) character->isAllowToDrag = false;
   }
 
@@ -255,7 +254,7 @@ void Interactable::PlaceIntoArea(PlacingObjectData& area) {
   if (area.isToUseWorldSpace) {
     ChangeMySortingOrderAccordingToWorld();
   } else {
-    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sorting_layers::DefaultLayer);
   }
   if (area.sortObjectAccordingToPlace) area.SortItemsAccordingToPlacingObject();
   PlayState(gameObject(), animationToTrigger);
@@ -270,7 +269,7 @@ void Interactable::FallIntoArea(PlacingObjectData& area, const Collider2D& hit) 
   if (area.isToUseWorldSpace) {
     ChangeMySortingOrderAccordingToWorld();
   } else {
-    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Drag_Layer");
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sorting_layers::DragLayer);
   }
   const Vec3 target{self->position().x, hit.transform()->position().y, 0};
   Ref<Interactable> selfRef(this);
@@ -280,7 +279,7 @@ void Interactable::FallIntoArea(PlacingObjectData& area, const Collider2D& hit) 
     if (!me) return;
     PlacingObjectData* a = areaRef.Get();
     if (a && a->sortObjectAccordingToPlace) a->SortItemsAccordingToPlacingObject();
-    me->SetActiveSpritesLayer("Default");
+    me->SetActiveSpritesLayer(sorting_layers::Default);
     me->SettleResolution();
   });
   PlayState(gameObject(), animationToTrigger);
@@ -294,7 +293,7 @@ void Interactable::CompletePointPlacement(PlacingObjectData* area, Transform* po
   }
   if (area) {
     area->PlayObjectPlacedEvent(point);
-    if (area->gameObject()->CompareTag("handObject")) {
+    if (area->gameObject()->CompareTag(tags::HandObject)) {
       if (Interactable* character = FindCharacterManager(area->character.Get())) character->isAllowToDrag = true;
       if (SortOrderManager::instance) SortOrderManager::instance->SortItems();
     } else if (area->sortObjectAccordingToPlace) {
@@ -303,5 +302,5 @@ void Interactable::CompletePointPlacement(PlacingObjectData* area, Transform* po
     // An area that swallows and gives back is not a rest: its ResetMe follows.
     if (!area->isTouchedObjectReset) SettleResolution();
   }
-  SetActiveSpritesLayer("Default");
+  SetActiveSpritesLayer(sorting_layers::Default);
 }

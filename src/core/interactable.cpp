@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/layer_names.h"
 #include "core/placed_sound_source.h"
 #include "core/placing_object_data.h"
 #include "core/sort_order_manager.h"
 #include "core/sound_manager.h"
+#include "core/tag_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device_services.h"
 #include "platform/log/debug_log.h"
@@ -91,7 +93,7 @@ void Interactable::Awake() {
   initSortingOrder = 0;
   initAllowToDrag = isAllowToDrag;
   initIsOnGround = isOnGround;
-  const int layer = PhysicsLayerIndex("InteractableObject");
+  const int layer = PhysicsLayerIndex(physics_layers::InteractableObject);
   if (layer >= 0) gameObject()->layer = layer;
 }
 
@@ -150,7 +152,7 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   const Vec3 position = transform()->position();
   int boost = 0;
   if (FindCharacterManager(gameObject())) {
-    const int layer = PhysicsLayerIndex("InteractableObject");
+    const int layer = PhysicsLayerIndex(physics_layers::InteractableObject);
     Physics2D::OverlapCircleAll(Vec2{position.x, position.y}, kCharacterNeighbourRadius, m_hits,
                                 layer >= 0 ? (1 << layer) : -1);
     for (Collider2D* hit : m_hits) {
@@ -165,7 +167,7 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   }
   // Truncation toward zero on both terms, so an 800 px screen gives y −2.35 → 423, y 1 → 390.
   const int order = std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(position.y * 10)) + boost;
-  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(order, sorting_layers::DefaultLayer);
   if (isOnGround && SortOrderManager::instance) SortOrderManager::instance->SortItems();
 }
 
@@ -251,7 +253,7 @@ void Interactable::AbandonPendingPlacement() {
   PlacingObjectData* area = m_pendingArea.Get();
   m_pendingArea.Reset();
   m_pendingPoint.Reset();
-  if (!area || !area->gameObject()->CompareTag("handObject")) return;
+  if (!area || !area->gameObject()->CompareTag(tags::HandObject)) return;
   if (Interactable* character = FindCharacterManager(area->character.Get())) character->isAllowToDrag = true;
 }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layer_names.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/assets/asset_ref.h"
 #include "platform/audio/audio_clip.h"
@@ -83,7 +84,7 @@ class Interactable : public Component {
   void ResetMe();
   void StartAction();  // raises OnTouchDown
   void EndAction();    // raises OnTouchEnded
-  // Called by the item mover when it picks the object up (after pausing its tweens): a move into a
+  // Called by the item mover when it picks the object up (after killing its tweens): a move into a
   // point that was under way will never complete, so what its completion would have undone is
   // undone here (a hand's character may be dragged again). Does nothing when no move is pending.
   void AbandonPendingPlacement();
@@ -119,7 +120,7 @@ class Interactable : public Component {
   bool DetectOnlyGroundWithinNothing = false;
   bool hasParticle = false;  // kept for the content; nothing reads it
   bool isOnGround = false;
-  std::string initSortingLayer = "Default";
+  std::string initSortingLayer = sorting_layers::Default;
   Ref<GameObject> lastInteractedWithObject;
   float boundsArea = 0.25f;            // world width of the first sprite, measured on Start
   float screenHeightFromCenter = 0;    // pixels, measured on Start
@@ -138,8 +139,13 @@ class Interactable : public Component {
   void SettleResolution() { m_resolvingFromReset = false; }
 
  private:
-  // drop_resolution.cpp. Into a free point of an area, found where released (`fromContact`) or
-  // straight below; into an area without points where released; falling into one below.
+  // drop_resolution.cpp. Where the area on `hit` is one this object may go into, it takes the
+  // object (into the area itself without points, else its nearest free point) and this returns
+  // true; a full area or one not listed passes the object on to later hits.
+  enum class DropPhase { Contact, Fall };  // where released, or straight below it
+  bool OfferToArea(PlacingObjectData& area, const Collider2D& hit, DropPhase phase);
+  // Into a free point of an area, found where released (`fromContact`) or straight below; into an
+  // area without points where released; falling into one below.
   void PlaceAtPoint(PlacingObjectData& area, int pointIndex, bool fromContact);
   void PlaceIntoArea(PlacingObjectData& area);
   void FallIntoArea(PlacingObjectData& area, const Collider2D& hit);

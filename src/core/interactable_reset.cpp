@@ -4,6 +4,7 @@
 
 #include "core/item_mover.h"
 #include "core/placing_object_data.h"
+#include "core/tag_names.h"
 #include "platform/log/debug_log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
@@ -21,7 +22,7 @@ void Interactable::ResetMe() {
   Transform* parent0 = initParent.Get();
 
   if (!parent0) {
-    if (gameObject()->CompareTag("Balloon")) {
+    if (gameObject()->CompareTag(tags::Balloon)) {
       // Where the finger took it last, a world position. A balloon is top-level after a drag; one
       // that an area took (a swallowing bin) leaves it, or it would keep the area's point taken.
       if (self->parent()) self->SetParent(nullptr);

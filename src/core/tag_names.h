@@ -1,0 +1,14 @@
+#pragma once
+// The tags the game's code compares against, spelled as the project settings and the scene files
+// spell them. Content tags every object the code must recognise; a tag the code reads is named
+// here and nowhere else.
+
+namespace tags {
+
+inline constexpr const char* Ground = "Ground";          // a surface a dropped thing can stand on
+inline constexpr const char* Character = "Character";    // the root of every character
+inline constexpr const char* HandObject = "handObject";  // a character's hand, an area with one point
+inline constexpr const char* Balloon = "Balloon";        // floats up when let go in mid-air
+inline constexpr const char* Trash = "trash";            // an area whose points draw on "Default_Layer"
+
+}  // namespace tags
