@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
+#include "shell/scene_names.h"
 #include "shell/screen_fader.h"
 #include "shell/typewriter.h"
 
@@ -27,7 +28,7 @@ AdLayer* PresentAds() {
 
 void LoadingScene::LoadScene(int sceneNumber) {
   SceneNumber = sceneNumber;
-  if (World* world = World::CurrentOrNull()) world->scenes().LoadScene(kLoadingSceneName);
+  if (World* world = World::CurrentOrNull()) world->scenes().LoadScene(scene_names::Loading);
 }
 
 void LoadingScene::Fields(FieldVisitor& v) {
@@ -102,6 +103,6 @@ void LoadingScene::ShowPercent(float fill) {
 
 void LoadingScene::goToNextScene() {
   Debug::Log(".....................Loading The Desired Scene.....................");
-  if (SceneNumber < 0 || SceneNumber >= kSceneCount) return;
-  if (World* world = World::CurrentOrNull()) world->scenes().LoadScene(kSceneNames[SceneNumber]);
+  if (SceneNumber < 0 || SceneNumber >= scene_names::kNumberedCount) return;
+  if (World* world = World::CurrentOrNull()) world->scenes().LoadScene(scene_names::kNumbered[SceneNumber]);
 }

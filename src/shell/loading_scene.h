@@ -17,12 +17,6 @@ class LoadingScene : public Component {
   PLAYHOUSE_COMPONENT(LoadingScene)
 
  public:
-  // The scene names by number; the loading scene itself has none.
-  static constexpr int kSceneCount = 7;
-  static constexpr const char* kSceneNames[kSceneCount] = {"0-Main Menu", "1-Selection", "2-Kitchen", "3-Bedroom",
-                                                           "4-Lounge",    "5-Rooftop",   "6-yard"};
-  static constexpr const char* kLoadingSceneName = "LoadingScene";
-
   // Stores `sceneNumber` in SceneNumber and opens the loading scene (at the end of the frame).
   static void LoadScene(int sceneNumber);
 

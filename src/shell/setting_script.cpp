@@ -20,12 +20,11 @@
 #include "platform/ui/slider.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
+#include "shell/scene_names.h"
 #include "shell/scene_transition.h"
 
 namespace {
 
-constexpr const char* kMainMenu = "0-Main Menu";
-constexpr const char* kSelection = "1-Selection";
 constexpr float kKnobOnX = 44;
 constexpr float kKnobOffX = 160;
 constexpr float kKnobY = -4;
@@ -169,7 +168,7 @@ void SettingScript::Open() {
   SetVolumes(Sources::Effects, 0);
   if (SoundManager* sounds = SoundManager::instance)
     if (AudioSource* loop = sounds->loopSource.Get()) loop->SetVolume(0);
-  if (InScene(kMainMenu)) SetShown(playButton, false);
+  if (InScene(scene_names::MainMenu)) SetShown(playButton, false);
   gameObject()->SetActive(true);
   AdLayer& ads = World::Current().ads();
   if (ads.IsPresent()) ads.ShowBanner();
@@ -182,7 +181,7 @@ void SettingScript::Close() {
   settingPopUpEnabled = false;
   AdLayer& ads = World::Current().ads();
   if (ads.IsPresent()) {
-    if (InScene(kMainMenu) || InScene(kSelection))
+    if (InScene(scene_names::MainMenu) || InScene(scene_names::Selection))
       ads.ShowBanner();
     else
       ads.HideBanner();
@@ -206,7 +205,7 @@ void SettingScript::Close() {
     SetVolumes(Sources::NonMusic, 1);
     ChangeServiceVolume(1);
   }
-  if (InScene(kMainMenu)) SetShown(playButton, true);
+  if (InScene(scene_names::MainMenu)) SetShown(playButton, true);
   gameObject()->SetActive(false);
 }
 
