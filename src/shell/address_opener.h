@@ -3,7 +3,8 @@
 // the address is opened only after a grown-up holds the button of a small "ask a grown-up" panel
 // for two seconds (a tap alone does nothing; the panel's other button or the back key closes it).
 // The project setting "askGrownUpBeforeLeaving" (default true) turns the check off. The address is
-// handed to the device services' opener (never a shell) and only when it is a web address.
+// opened through the engine's WebAddress (the device services' opener, never a shell, and only a
+// web address).
 
 #include <functional>
 #include <string>

@@ -1,11 +1,9 @@
-#include "platform/device/grown_up_gate.h"
+#include "shell/grown_up_gate.h"
 
 #include <climits>
 #include <utility>
 
-#include "platform/device/device_services.h"
-#include "platform/device/grown_up_gate_art.h"
-#include "platform/device/grown_up_gate_hold_button.h"
+#include "platform/device/web_address.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
 #include "platform/object/lifecycle.h"
@@ -19,8 +17,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
-
-GrownUpGate* GrownUpGate::s_current = nullptr;
+#include "shell/grown_up_gate_art.h"
+#include "shell/grown_up_gate_hold_button.h"
 
 namespace {
 
@@ -57,7 +55,7 @@ Image* Picture(GameObject* go, GrownUpGatePicture picture, bool catchesPresses) 
 }  // namespace
 
 GrownUpGate* GrownUpGate::Show(const std::string& url, std::function<void()> onOpened) {
-  if (GrownUpGate* up = s_current) {
+  if (GrownUpGate* up = current()) {
     up->m_url = url;
     up->m_onOpened = std::move(onOpened);
     if (GrownUpGateHoldButton* hold = up->holdButton()) hold->ResetHold();
@@ -76,14 +74,6 @@ GrownUpGate* GrownUpGate::Show(const std::string& url, std::function<void()> onO
 GrownUpGateHoldButton* GrownUpGate::holdButton() const { return m_hold.Get(); }
 Button* GrownUpGate::closeButton() const { return m_close.Get(); }
 
-void GrownUpGate::Awake() {
-  if (!s_current) s_current = this;
-}
-
-void GrownUpGate::OnDestroy() {
-  if (s_current == this) s_current = nullptr;
-}
-
 void GrownUpGate::Update() {
   if (!m_closing && World::Current().input().backKeyDown()) Close();
 }
@@ -91,7 +81,6 @@ void GrownUpGate::Update() {
 void GrownUpGate::Close() {
   if (m_closing) return;
   m_closing = true;
-  if (s_current == this) s_current = nullptr;
   Destroy(gameObject());
 }
 
@@ -101,8 +90,7 @@ void GrownUpGate::OpenAndClose() {
   const std::string url = m_url;
   const std::function<void()> onOpened = std::move(m_onOpened);
   Close();
-  World::Current().device().OpenURL(url);
-  if (onOpened) onOpened();
+  if (WebAddress::Open(url) && onOpened) onOpened();
 }
 
 void GrownUpGate::Build() {

@@ -9,11 +9,12 @@
 
 #include "platform/object/component.h"
 #include "platform/object/handle.h"
+#include "platform/object/scene_singleton.h"
 
 class Button;
 class GrownUpGateHoldButton;
 
-class GrownUpGate : public Component {
+class GrownUpGate : public Component, public SceneSingleton<GrownUpGate> {
   PLAYHOUSE_COMPONENT(GrownUpGate)
 
  public:
@@ -22,11 +23,12 @@ class GrownUpGate : public Component {
   // never when the panel closes otherwise.
   static GrownUpGate* Show(const std::string& url, std::function<void()> onOpened = {});
   // The panel that is up (not closing), or null.
-  static GrownUpGate* current() { return s_current; }
+  static GrownUpGate* current() {
+    GrownUpGate* gate = instance;
+    return gate && !gate->m_closing ? gate : nullptr;
+  }
 
-  void Awake() override;
   void Update() override;  // the back key closes it
-  void OnDestroy() override;
 
   // Takes the panel down without opening anything (the close button, the back key).
   void Close();
@@ -45,6 +47,4 @@ class GrownUpGate : public Component {
   Ref<GrownUpGateHoldButton> m_hold;
   Ref<Button> m_close;
   bool m_closing = false;
-
-  static GrownUpGate* s_current;
 };

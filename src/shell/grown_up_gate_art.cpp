@@ -1,4 +1,4 @@
-#include "platform/device/grown_up_gate_art.h"
+#include "shell/grown_up_gate_art.h"
 
 #include <array>
 #include <memory>

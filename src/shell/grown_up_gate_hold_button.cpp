@@ -1,4 +1,4 @@
-#include "platform/device/grown_up_gate_hold_button.h"
+#include "shell/grown_up_gate_hold_button.h"
 
 #include <algorithm>
 

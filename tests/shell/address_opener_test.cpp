@@ -1,4 +1,4 @@
-#include "platform/device/address_opener.h"
+#include "shell/address_opener.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/grown_up_gate.h"
-#include "platform/device/grown_up_gate_hold_button.h"
+#include "shell/grown_up_gate.h"
+#include "shell/grown_up_gate_hold_button.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/log/log_capture.h"
 #include "platform/object/game_object.h"
