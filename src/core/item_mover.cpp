@@ -227,7 +227,7 @@ void ItemMover::OnTouchMoved() {
   ChangeMyScaleAccordingToWorld(t);
 
   if (object->CompareTag(tags::Character)) {
-    if (CharacterBarLink* bar = CharacterBarLink::Current()) bar->CarriedCharacterMoved();
+    if (CharacterBarLink* bar = CharacterBarLink::instance) bar->CarriedCharacterMoved();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/character_bar_link.h"
 #include "core/enable_disable_items.h"
-#include "platform/device/address_opener.h"
+#include "shell/address_opener.h"
 #include "platform/device/device_services.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/preferences.h"
@@ -88,7 +88,7 @@ void RateUsScript::HideRateUs() {
   if (GameObject* popUp = rateUsPopUp.Get()) popUp->SetActive(false);
   if (EnableDisableItems* items = EnableDisableItems::instance) items->EnableInteractiveItems();
   if (hasCharacterButton) {
-    CharacterBarLink* bar = CharacterBarLink::Current();
+    CharacterBarLink* bar = CharacterBarLink::instance;
     if (Image* panel = bar ? bar->panelImage() : nullptr) panel->color = Color{1, 1, 1, 1};
   }
   GameManager::gamePaused = false;
