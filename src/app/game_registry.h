@@ -1,6 +1,11 @@
 #pragma once
-// The list of every component type scene files may name: the engine's own and each subsystem's.
+// The game's subsystems, listed once: the component types each lets scene files name (the world
+// registers the engine's own), and each one's class-level state, put back for a new run.
 
 class ComponentRegistry;
 
 void RegisterGameComponents(ComponentRegistry& registry);
+// What a new run of the program starts with. The game keeps some state at class level across
+// scene loads for the whole run (the state record, the loading screen's target, the camera
+// lock...); a process that plays several runs (the tests) starts each with this.
+void ResetGameForNewRun();

@@ -28,3 +28,10 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<InteractableEventHandler>();
   registry.Add<EnableDisableItems>();
 }
+
+void ResetCoreForNewRun() {
+  CameraController::stop = false;
+  CameraController1::stop = false;
+  ItemMover::selectedItem.Reset();
+  ItemMover::previousPosition = {};
+}

@@ -28,3 +28,12 @@ void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<SettingScript>();
   registry.Add<SettingHandler>();
 }
+
+void ResetShellForNewRun() {
+  GameManager::record = GameRecord{};
+  LoadingScene::SceneNumber = 0;
+  LoadingScene::showVideoAd = false;
+  MainMenuManager::bgMusic.Reset();
+  RateUsScript::iterationCounter = 3;
+  SettingHandler::isDrag = false;
+}
