@@ -1,0 +1,3 @@
+#pragma once
+// A shell header that goes the right way.
+#include "core/item_mover.h"

@@ -1,0 +1,98 @@
+# Fails when a source file includes a header of a layer it may not use.
+#
+#   cmake -DROOT=<folder holding platform/, core/, ...> -DTABLE=<layer table file> -P check_layers.cmake
+#
+# The table (written by CMakeLists.txt from the libraries it links) has one line per rule:
+#   layer core may use platform          core/ may include platform/ (and itself)
+#   layer app may use core shell ...
+#   apart platform/object from platform/world   a folder that may not include another of its layer
+# A layer's allowed set is followed transitively: a layer may include what the layers it uses may.
+# Every quoted include of every .h and .cpp under ROOT is checked; angle-bracket includes are the
+# libraries'. An include of a folder that is no layer is an error too, so a new top-level folder
+# cannot slip past the rules.
+
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT ROOT OR NOT TABLE)
+  message(FATAL_ERROR "check_layers: ROOT and TABLE must be set")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+file(STRINGS "${TABLE}" rules)
+set(layers "")
+set(aparts "")
+foreach(rule IN LISTS rules)
+  if(rule MATCHES "^layer ([a-z_]+) may use(.*)$")
+    set(name "${CMAKE_MATCH_1}")
+    string(STRIP "${CMAKE_MATCH_2}" uses)
+    separate_arguments(uses UNIX_COMMAND "${uses}")
+    list(APPEND layers ${name})
+    set(direct_${name} ${uses})
+  elseif(rule MATCHES "^apart ([a-z_/]+) from ([a-z_/]+)$")
+    list(APPEND aparts "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+  elseif(NOT rule STREQUAL "")
+    message(FATAL_ERROR "check_layers: ${TABLE}: cannot read the rule \"${rule}\"")
+  endif()
+endforeach()
+
+# Transitive closure of each layer's allowed set.
+foreach(name IN LISTS layers)
+  set(allowed ${name})
+  set(queue ${direct_${name}})
+  while(queue)
+    list(POP_FRONT queue next)
+    if(NOT next IN_LIST allowed)
+      if(NOT next IN_LIST layers)
+        message(FATAL_ERROR "check_layers: ${TABLE}: layer ${name} uses \"${next}\", which is no layer")
+      endif()
+      list(APPEND allowed ${next})
+      list(APPEND queue ${direct_${next}})
+    endif()
+  endwhile()
+  set(allowed_${name} ${allowed})
+endforeach()
+
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/*.h" "${ROOT}/*.cpp")
+list(SORT sources)
+set(problems 0)
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" layer "${source}")
+  if(NOT layer IN_LIST layers)
+    continue()
+  endif()
+  file(STRINGS "${ROOT}/${source}" lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(included "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "^[^/]+" target "${included}")
+    if(NOT target IN_LIST layers)
+      message("${source}:${number}: includes \"${included}\", which is in no layer")
+      math(EXPR problems "${problems} + 1")
+    elseif(NOT target IN_LIST allowed_${layer})
+      message("${source}:${number}: ${layer} may not include ${target}: \"${included}\"")
+      math(EXPR problems "${problems} + 1")
+    else()
+      foreach(apart IN LISTS aparts)
+        string(REPLACE ">" ";" pair "${apart}")
+        list(GET pair 0 from)
+        list(GET pair 1 to)
+        string(FIND "${source}" "${from}/" at_from)
+        string(FIND "${included}" "${to}/" at_to)
+        if(at_from EQUAL 0 AND at_to EQUAL 0)
+          message("${source}:${number}: ${from} may not include ${to}: \"${included}\"")
+          math(EXPR problems "${problems} + 1")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH sources checked)
+if(problems GREATER 0)
+  message(FATAL_ERROR "check_layers: ${problems} include(s) go the wrong way")
+endif()
+message("check_layers: ${checked} files, every include goes the right way")
