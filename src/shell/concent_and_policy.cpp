@@ -1,10 +1,10 @@
 #include "shell/concent_and_policy.h"
 
+#include "core/pref_keys.h"
 #include "platform/ads/ad_layer.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/preferences.h"
 #include "platform/world/world.h"
-#include "core/pref_keys.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/enable_disable_items.h"
+#include "core/pref_keys.h"
 #include "platform/ads/ad_layer.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/device/address_opener.h"
 #include "platform/device/device_services.h"
 #include "platform/input/input.h"
 #include "platform/log/debug_log.h"
@@ -16,8 +16,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/world/world.h"
+#include "shell/address_opener.h"
 #include "shell/game_manager.h"
-#include "core/pref_keys.h"
 #include "shell/scene_transition.h"
 #include "shell/setting_handler.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/character_bar_link.h"
 #include "core/enable_disable_items.h"
-#include "shell/address_opener.h"
+#include "core/pref_keys.h"
 #include "platform/device/device_services.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/preferences.h"
@@ -10,8 +10,8 @@
 #include "platform/tween/tween_shortcuts.h"
 #include "platform/ui/image.h"
 #include "platform/world/world.h"
+#include "shell/address_opener.h"
 #include "shell/game_manager.h"
-#include "core/pref_keys.h"
 #include "shell/scene_transition.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "shell/selection_script.h"
 
+#include "core/pref_keys.h"
 #include "core/sound_manager.h"
 #include "platform/ads/ad_layer.h"
 #include "platform/log/debug_log.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
-#include "core/pref_keys.h"
 #include "shell/scene_transition.h"
 #include "shell/screen_fader.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_keys.h"
 #include "game_scene_test.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -17,7 +18,6 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
-#include "support/game_run.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,9 +27,9 @@
 #include "shell/game_manager.h"
 #include "shell/loading_scene.h"
 #include "shell/main_menu_manager.h"
-#include "core/pref_keys.h"
 #include "shell/rate_us_script.h"
 #include "shell/setting_handler.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game_scene_test.h"
 #include "core/camera_controller.h"
 #include "core/item_mover.h"
+#include "core/pref_keys.h"
+#include "game_scene_test.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
@@ -25,7 +26,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
-#include "support/game_run.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -34,9 +34,9 @@
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
 #include "shell/loading_scene.h"
-#include "core/pref_keys.h"
 #include "shell/rate_us_script.h"
 #include "shell/setting_script.h"
+#include "support/game_run.h"
 
 namespace {
 

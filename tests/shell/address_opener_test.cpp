@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/grown_up_gate.h"
-#include "shell/grown_up_gate_hold_button.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/log/log_capture.h"
 #include "platform/object/game_object.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world/world.h"
+#include "shell/grown_up_gate.h"
+#include "shell/grown_up_gate_hold_button.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/pref_keys.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/object/game_object.h"
 #include "platform/testing/test_world.h"
 #include "shell/game_manager.h"
-#include "core/pref_keys.h"
 #include "shell/shell_registry.h"
 
 namespace {

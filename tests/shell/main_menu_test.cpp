@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_keys.h"
 #include "menus_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/animation/animator.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/world/world.h"
-#include "core/pref_keys.h"
 
 namespace {
 

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "core/character_bar_link.h"
+#include "core/pref_keys.h"
 #include "menus_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/audio/recording_audio_backend.h"
-#include "platform/device/address_opener.h"
-#include "platform/device/grown_up_gate.h"
-#include "platform/device/grown_up_gate_hold_button.h"
 #include "platform/device/headless_device_services.h"
 #include "platform/prefs/preferences.h"
 #include "platform/scene/project_settings.h"
@@ -20,7 +18,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world/world.h"
-#include "core/pref_keys.h"
+#include "shell/address_opener.h"
+#include "shell/grown_up_gate.h"
+#include "shell/grown_up_gate_hold_button.h"
 
 namespace {
 

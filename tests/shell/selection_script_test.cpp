@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_keys.h"
+#include "flow_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scrollbar.h"
-#include "core/pref_keys.h"
 #include "shell/screen_fader.h"
-#include "flow_fixture.h"
 
 namespace flow_test {
 namespace {

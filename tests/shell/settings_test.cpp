@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_keys.h"
 #include "menus_fixture.h"
 #include "platform/ads/recording_ad_layer.h"
 #include "platform/audio/audio_listener.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/world/world.h"
-#include "core/pref_keys.h"
 #include "shell/setting_script.h"
 
 namespace {
