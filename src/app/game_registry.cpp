@@ -1,11 +1,9 @@
 #include "app/game_registry.h"
 
 #include "core/core_registry.h"
-#include "platform/data/component_registry.h"
 #include "shell/shell_registry.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-  RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
   RegisterShellComponents(registry);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The list of every component type scene files may name: the engine's own and each subsystem's.
+// The game's component types, each subsystem's. The engine's own come with every World's registry
+// (platform/world/platform_registry.h); a registry built without a world registers those first.
 
 class ComponentRegistry;
 

@@ -20,6 +20,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/scheduler.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/world/platform_registry.h"
 
 namespace {
 World* g_current = nullptr;
