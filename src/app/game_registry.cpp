@@ -4,12 +4,10 @@
 #include "ambient/ambient_registry.h"
 #include "characters/characters_registry.h"
 #include "core/core_registry.h"
-#include "platform/data/component_registry.h"
 #include "props/props_registry.h"
 #include "shell/shell_registry.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-  RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
   RegisterShellComponents(registry);
   RegisterCharactersComponents(registry);

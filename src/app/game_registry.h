@@ -1,6 +1,8 @@
 #pragma once
-// The game's subsystems, listed once: the component types each lets scene files name (the world
-// registers the engine's own), and each one's class-level state, put back for a new run.
+// The game's subsystems, listed once: the component types each lets scene files name, and each
+// one's class-level state, put back for a new run. The engine's own types come with every World's
+// registry (platform/world/platform_registry.h); a registry built without a world registers those
+// first.
 
 class ComponentRegistry;
 

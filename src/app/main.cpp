@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/script_runner.h"
+#include "platform/world/platform_registry.h"
 #include "platform/world/world.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::string AssetsDir(const CommandLine& cl) { return cl.assetsDir.empty() ? PLA
 
 int Check(const CommandLine& cl) {
   ComponentRegistry registry;
+  RegisterPlatformComponents(registry);
   RegisterGameComponents(registry);
   // The real decoders, so a picture, sound or clip that does not decode is a problem too.
   AssetStore store(AssetsDir(cl));

@@ -1,5 +1,6 @@
 #pragma once
-// The component types that scene files may name, by class name letter for letter.
+// The component types that scene files may name, by class name letter for letter. Each folder lists
+// its own in a small registry file; the engine's are gathered in platform/world/platform_registry.h.
 
 #include <map>
 #include <memory>
@@ -30,6 +31,3 @@ class ComponentRegistry {
  private:
   std::map<std::string, Entry, std::less<>> m_entries;
 };
-
-// The engine's own component types (Transform and the components of the engine layer).
-void RegisterPlatformComponents(ComponentRegistry& registry);

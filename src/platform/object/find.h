@@ -1,12 +1,13 @@
 #pragma once
-// Scene-wide lookups by type, over the loaded scenes in hierarchy order.
+// Scene-wide lookups by type, over the current object runtime's loaded scenes in hierarchy order;
+// nothing is found when no runtime is current.
 
 #include <vector>
 
 #include "platform/object/game_object.h"
+#include "platform/object/object_runtime.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/world/world.h"
 
 namespace find_detail {
 template <class T, class F>
@@ -25,10 +26,10 @@ bool Walk(Transform* t, bool includeInactive, F&& visit) {
 // The first component of type T (exact or derived) on an active object, or nullptr.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  World* world = World::CurrentOrNull();
-  if (!world) return nullptr;
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (!runtime) return nullptr;
   T* found = nullptr;
-  for (Scene* scene : world->LoadedScenes())
+  for (Scene* scene : runtime->LoadedScenes())
     for (Transform* root : scene->rootTransforms())
       if (find_detail::Walk<T>(root, includeInactive, [&](T* t) { found = t; return true; })) return found;
   return nullptr;
@@ -36,9 +37,9 @@ T* FindObjectOfType(bool includeInactive = false) {
 
 template <class T>
 void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
-  World* world = World::CurrentOrNull();
-  if (!world) return;
-  for (Scene* scene : world->LoadedScenes())
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (!runtime) return;
+  for (Scene* scene : runtime->LoadedScenes())
     for (Transform* root : scene->rootTransforms())
       find_detail::Walk<T>(root, includeInactive, [&](T* t) { out.push_back(t); return false; });
 }

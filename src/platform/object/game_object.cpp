@@ -1,9 +1,9 @@
 #include "platform/object/game_object.h"
 
 #include "platform/object/lifecycle.h"
+#include "platform/object/object_runtime.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/world/world.h"
 
 GameObject::~GameObject() {
   // Components go before the transform they may still reach in their destructors.
@@ -75,10 +75,10 @@ bool WalkActive(Transform* t, F&& visit) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-  World* world = World::CurrentOrNull();
-  if (!world || nameOrPath.empty()) return nullptr;
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (!runtime || nameOrPath.empty()) return nullptr;
   const bool isPath = nameOrPath.find('/') != std::string_view::npos;
-  for (Scene* scene : world->LoadedScenes()) {
+  for (Scene* scene : runtime->LoadedScenes()) {
     for (Transform* root : scene->rootTransforms()) {
       if (isPath) {
         std::string_view path = nameOrPath;
@@ -96,19 +96,19 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  World* world = World::CurrentOrNull();
-  if (!world) return nullptr;
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (!runtime) return nullptr;
   GameObject* found = nullptr;
-  for (Scene* scene : world->LoadedScenes())
+  for (Scene* scene : runtime->LoadedScenes())
     for (Transform* root : scene->rootTransforms())
       if (WalkActive(root, [&](GameObject* go) { return go->tag == tag ? (found = go, true) : false; })) return found;
   return nullptr;
 }
 
 void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
-  World* world = World::CurrentOrNull();
-  if (!world) return;
-  for (Scene* scene : world->LoadedScenes())
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (!runtime) return;
+  for (Scene* scene : runtime->LoadedScenes())
     for (Transform* root : scene->rootTransforms())
       WalkActive(root, [&](GameObject* go) {
         if (go->tag == tag) out.push_back(go);

@@ -59,8 +59,8 @@ class GameObject : public Object {
   // This object first, then each ancestor.
   template <class T> T* GetComponentInParent() const;
 
-  // Lookups over the loaded scenes (the active one, then the persistent objects), hierarchy order,
-  // active objects only.
+  // Lookups over the current object runtime's loaded scenes (the active one, then the persistent
+  // objects), hierarchy order, active objects only; nothing is found when no runtime is current.
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);

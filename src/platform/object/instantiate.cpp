@@ -6,9 +6,9 @@
 #include "platform/data/field_copy.h"
 #include "platform/object/game_object.h"
 #include "platform/object/lifecycle.h"
+#include "platform/object/object_runtime.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/world/world.h"
 
 namespace {
 
@@ -54,7 +54,10 @@ template <class Place>
 GameObject* CopyOf(GameObject* original, Transform* parent, Place&& place) {
   if (!original || original->isDestroyRequested()) return nullptr;
   Scene* scene = parent ? parent->gameObject()->scene() : nullptr;
-  if (!scene) scene = World::CurrentOrNull() ? &World::Current().activeScene() : original->scene();
+  if (!scene) {
+    ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+    scene = runtime ? &runtime->activeScene() : original->scene();
+  }
 
   RemapTable remap;
   std::vector<Pair> pairs;

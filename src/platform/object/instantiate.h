@@ -1,7 +1,8 @@
 #pragma once
 // Copies of a template object: the whole subtree with every component and field value. References
 // that point inside the copied subtree are remapped to the copies; references outside keep their
-// targets.
+// targets. A copy with no parent goes to the current runtime's open scene (the original's own scene
+// when no runtime is current).
 
 #include "platform/math/vec.h"
 #include "platform/object/game_object.h"

@@ -4,9 +4,9 @@
 
 #include "platform/log/debug_log.h"
 #include "platform/object/game_object.h"
+#include "platform/object/object_runtime.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/world/world.h"
 
 bool Lifecycle::IsLive(const GameObject* object) { return object->m_scene && object->m_scene->m_live; }
 
@@ -28,9 +28,9 @@ void Lifecycle::EnableComponent(Component* c) {
   c->m_enableCalled = true;
   c->OnEnable();
   if (!c->m_started && !c->m_startQueued) {
-    if (World* world = World::CurrentOrNull()) {
+    if (ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull()) {
       c->m_startQueued = true;
-      world->QueueStart(c);
+      runtime->QueueStart(c);
     }
   }
 }
@@ -136,10 +136,10 @@ void Lifecycle::DestroyComponentNow(Component* c) {
 
 void Lifecycle::RequestDestroy(GameObject* object) {
   if (!object || object->m_destroyRequested || object->m_destroyQueued) return;
-  World* world = World::CurrentOrNull();
-  if (world && IsLive(object)) {
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (runtime && IsLive(object)) {
     object->m_destroyQueued = true;
-    world->RequestDestroy(object->Handle());
+    runtime->RequestDestroy(object->Handle());
   } else {
     Scene* scene = object->m_scene;
     DestroyObjectNow(object);
@@ -149,9 +149,9 @@ void Lifecycle::RequestDestroy(GameObject* object) {
 
 void Lifecycle::RequestDestroy(Component* component) {
   if (!component || component->m_destroyRequested) return;
-  World* world = World::CurrentOrNull();
-  if (world && IsLive(component->m_gameObject))
-    world->RequestDestroy(component->Handle());
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (runtime && IsLive(component->m_gameObject))
+    runtime->RequestDestroy(component->Handle());
   else
     DestroyComponentNow(component);
 }
@@ -161,8 +161,8 @@ void Destroy(GameObject* object) { Lifecycle::RequestDestroy(object); }
 void Destroy(Component* component) { Lifecycle::RequestDestroy(component); }
 
 void DontDestroyOnLoad(GameObject* object) {
-  World* world = World::CurrentOrNull();
-  if (!object || !world) return;
+  ObjectRuntime* runtime = ObjectRuntime::CurrentOrNull();
+  if (!object || !runtime) return;
   if (object->transform()->parent()) object->transform()->SetParent(nullptr, true);
-  object->scene()->MoveRootTo(object, world->persistentScene());
+  object->scene()->MoveRootTo(object, runtime->persistentScene());
 }

@@ -25,7 +25,7 @@ class Lifecycle {
   static void RequestDestroy(GameObject* object);
   static void RequestDestroy(Component* component);
   static bool IsLive(const GameObject* object);
-  // The frame loop's bookkeeping of Start and Update.
+  // The object runtime's and the frame loop's bookkeeping of Start and Update.
   static void Unqueue(Component* c);
   static void MarkStarted(Component* c);
   static bool StampUpdate(Component* c, uint64_t frame);  // false if already updated this frame
@@ -34,8 +34,10 @@ class Lifecycle {
   static void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
 };
 
-// Queue destruction at the end of the frame (or at once when no world is running).
+// Queue destruction with the current object runtime, for the end of its world's frame; at once
+// when none is current (no world exists) or the object's scene is not live.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
-// Moves a root object, with its children, to the objects that survive scene loads.
+// Moves a root object, with its children, to the current runtime's objects that survive scene
+// loads; does nothing when no runtime is current.
 void DontDestroyOnLoad(GameObject* object);

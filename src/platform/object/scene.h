@@ -9,7 +9,6 @@
 
 class GameObject;
 class Transform;
-class World;
 
 class Scene {
  public:

@@ -20,20 +20,19 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/scheduler.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/world/platform_registry.h"
 
 namespace {
 World* g_current = nullptr;
 }  // namespace
 
 World::World(WorldOptions options) : m_options(std::move(options)) {
+  // The world and its object runtime are current together, made, framed and restored alike.
   m_previousCurrent = g_current;
   g_current = this;
+  m_objects.Install();
   if (m_options.assetsDir.empty()) m_options.assetsDir = PLAYHOUSE_SOURCE_ASSETS;
   Random::InitState(m_options.seed);
-  m_activeScene = std::make_unique<Scene>("Untitled");
-  m_persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
-  m_activeScene->Awaken();
-  m_persistentScene->Awaken();
   m_input = std::make_unique<Input>();
   m_scheduler = std::make_unique<Scheduler>();
   m_tweens = std::make_unique<TweenManager>();
@@ -50,15 +49,14 @@ World::World(WorldOptions options) : m_options(std::move(options)) {
 
 World::~World() {
   // Scenes go first: their OnDestroy call-outs may still reach the services.
-  m_activeScene->Unload();
-  m_persistentScene->Unload();
+  m_objects.UnloadScenes();
   m_tweens->Clear();
   m_scheduler->Clear();
   if (m_prefs) m_prefs->Flush();
-  m_activeScene.reset();
-  m_persistentScene.reset();
+  m_objects.FreeScenes();
   m_audio.reset();
   g_current = m_previousCurrent;
+  m_objects.Uninstall();
 }
 
 World& World::Current() {
@@ -110,17 +108,11 @@ void World::AddInputSystem(FrameSystem* system) {
 
 void World::RemoveInputSystem(FrameSystem* system) { RemoveSystem(m_inputSystems, system, m_advancingSystems); }
 
-void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
-  if (!scene) return;
-  m_activeScene->Unload();
-  m_activeScene = std::move(scene);
-  m_activeScene->Awaken();
-}
-
-void World::QueueStart(Component* component) { m_startQueue.push_back(component->Handle()); }
+void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) { m_objects.ReplaceActiveScene(std::move(scene)); }
 
 void World::Frame(float realDeltaSeconds) {
   g_current = this;
+  m_objects.MakeCurrent();
   TimeState& t = m_time;
   ++t.frameCount;
   t.unscaledDeltaTime = std::clamp(realDeltaSeconds, 0.0f, t.maximumDeltaTime);
@@ -144,7 +136,7 @@ void World::Frame(float realDeltaSeconds) {
   if (steps == t.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, double(t.fixedDeltaTime));
 
   AdvanceSystems(m_inputSystems, m_advancingSystems, t.deltaTime, t.unscaledDeltaTime);
-  RunStarts();
+  m_objects.RunStarts();
   RunUpdates();
   m_scheduler->RunDue();
   m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
@@ -152,27 +144,9 @@ void World::Frame(float realDeltaSeconds) {
   if (m_renderer) m_renderer->Render(*this);
   RunGUI();
   if (m_renderer) m_renderer->RenderOverlays(*this);
-  ApplyDestroys();
+  m_objects.ApplyDestroys();
   m_scenes->ApplyPendingLoad();
   if (m_prefs->IsDirty()) m_prefs->Flush();
-}
-
-void World::RunStarts() {
-  if (m_startQueue.empty()) return;
-  // Starts queued while these run (a Start that creates objects) wait for the next frame.
-  m_startBatch.swap(m_startQueue);
-  for (HandleId id : m_startBatch) {
-    auto* c = static_cast<Component*>(HandleTable::Resolve(id));
-    if (!c) continue;
-    if (c->isStarted()) continue;
-    if (!c->isEnabledInHierarchy()) {
-      Lifecycle::Unqueue(c);  // queued again when next enabled
-      continue;
-    }
-    Lifecycle::MarkStarted(c);
-    c->Start();
-  }
-  m_startBatch.clear();
 }
 
 namespace {
@@ -210,22 +184,5 @@ void World::RunGUI() {
   for (Scene* scene : LoadedScenes()) {
     const auto& roots = scene->rootTransforms();
     for (size_t i = 0; i < roots.size(); ++i) WalkActive(roots[i], gui);
-  }
-}
-
-void World::ApplyDestroys() {
-  // OnDestroy may destroy more; each round takes what the last one asked for.
-  while (!m_pendingDestroys.empty()) {
-    m_destroyBatch.swap(m_pendingDestroys);
-    for (HandleId id : m_destroyBatch) {
-      Object* o = HandleTable::Resolve(id);
-      if (!o) continue;
-      if (auto* go = dynamic_cast<GameObject*>(o))
-        Lifecycle::DestroyObjectNow(go);
-      else if (auto* c = dynamic_cast<Component*>(o))
-        Lifecycle::DestroyComponentNow(c);
-    }
-    m_destroyBatch.clear();
-    for (Scene* scene : LoadedScenes()) Lifecycle::FreeDestroyed(*scene);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One running game: its open scene and the objects that survive scene loads, the clock, and the
-// services every component reaches (input, routines, tweens, preferences, device, ads). The frame
-// loop lives here; `Frame` runs one frame in the documented order.
+// One running game: the clock, the services every component reaches (input, routines, tweens,
+// preferences, device, ads) and the object runtime (the open scene, the objects that survive scene
+// loads, the queued Starts and destroys), which it owns, installs while it is current and drives
+// from the frame loop. `Frame` runs one frame in the documented order.
 
 #include <array>
 #include <cstdint>
@@ -9,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/handle.h"
+#include "platform/object/object_runtime.h"
 #include "platform/time/time.h"
 #include "platform/world/frame_hooks.h"
 
 class AdLayer;
 class AssetStore;
 class AudioBackend;
-class Component;
 class ComponentRegistry;
 class DeviceServices;
 class GameObject;
@@ -52,9 +52,11 @@ class World {
   TimeState& time() { return m_time; }
   const TimeState& time() const { return m_time; }
 
-  Scene& activeScene() { return *m_activeScene; }
-  Scene& persistentScene() { return *m_persistentScene; }
-  std::array<Scene*, 2> LoadedScenes() { return {m_activeScene.get(), m_persistentScene.get()}; }
+  // The scenes are the object runtime's; these forward to it.
+  ObjectRuntime& objects() { return m_objects; }
+  Scene& activeScene() { return m_objects.activeScene(); }
+  Scene& persistentScene() { return m_objects.persistentScene(); }
+  std::array<Scene*, 2> LoadedScenes() { return m_objects.LoadedScenes(); }
   // Unloads the open scene (OnDisable, OnDestroy) and makes `scene` the open one, awoken.
   void ReplaceActiveScene(std::unique_ptr<Scene> scene);
 
@@ -84,20 +86,16 @@ class World {
   void AddInputSystem(FrameSystem* system);
   void RemoveInputSystem(FrameSystem* system);
 
-  // Called by the object model.
-  void RequestDestroy(HandleId id) { m_pendingDestroys.push_back(id); }
-  void QueueStart(Component* component);
-  void ApplyDestroys();
+  // Applies the destroys requested so far now, as the end of a frame does.
+  void ApplyDestroys() { m_objects.ApplyDestroys(); }
 
  private:
-  void RunStarts();
   void RunUpdates();
   void RunGUI();
 
   WorldOptions m_options;
   TimeState m_time;
-  std::unique_ptr<Scene> m_activeScene;
-  std::unique_ptr<Scene> m_persistentScene;
+  ObjectRuntime m_objects;
   std::unique_ptr<Input> m_input;
   std::unique_ptr<Scheduler> m_scheduler;
   std::unique_ptr<TweenManager> m_tweens;
@@ -113,10 +111,5 @@ class World {
   std::vector<FrameSystem*> m_frameSystems;
   std::vector<FrameSystem*> m_inputSystems;
   bool m_advancingSystems = false;
-
-  std::vector<HandleId> m_pendingDestroys;
-  std::vector<HandleId> m_destroyBatch;
-  std::vector<HandleId> m_startQueue;
-  std::vector<HandleId> m_startBatch;
   World* m_previousCurrent = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "app/game_registry.h"
 #include "platform/data/component_registry.h"
 #include "platform/scene/content_check.h"
+#include "platform/world/platform_registry.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,7 @@ void Edit(const fs::path& p, const std::string& from, const std::string& to) {
 class ContentCheckTest : public ::testing::Test {
  protected:
   ContentCheckTest() {
+    RegisterPlatformComponents(registry);
     RegisterGameComponents(registry);
     copy = fs::temp_directory_path() / ("playhouse_check_" + std::to_string(getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
