@@ -79,6 +79,19 @@ TEST_F(ContentCheckTest, ABrokenCopyReportsEveryProblemWithFileAndPlace) {
             }));
 }
 
+// What a scene sets inside its templates is checked where it is written: the menu's Play button
+// for its settings panel, the kitchen's background for the shared room's hub.
+TEST_F(ContentCheckTest, AnIncludesFieldOverridesAreCheckedInTheIncludingFile) {
+  Edit(copy / "scenes/main_menu.json", R"("playButton": "Canvas/Play Button")", R"("playButton": 7)");
+  Edit(copy / "scenes/kitchen.json", R"("bgTransform": "Background")", R"("bgTransform": "Backdrop")");
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{
+                "scenes/main_menu.json: /objects/7/children/6/inside/Panel#SettingScript/playButton: expected a path to an "
+                "object, or null, found 7",
+                R"(scenes/kitchen.json: /objects/0/inside/Hub#MainScript/bgTransform: expected a path to a Transform in the scene, found "Backdrop" (no object "Backdrop" at the scene root))",
+            }));
+}
+
 TEST_F(ContentCheckTest, BrokenSettingsOrAMissingCatalogueFileAreReported) {
   // Where the demo stands in the shipped catalogue.
   std::ifstream settings(copy / "project.json");
