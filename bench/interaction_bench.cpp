@@ -53,7 +53,7 @@ std::string RoomJson(int n) {
         { "type": "Interactable", "isOnGround": true, "initSortingLayer": "Default_Layer" },
         { "type": "SortOrderScript" },
         { "type": "BoxCollider2D", "size": [1, 1], "offset": [0, 0.5] },
-        { "type": "SpriteRenderer", "sprite": "sprites/sandbox/crate.svg", "sortingLayerName": "Default_Layer" } ] })";
+        { "type": "SpriteRenderer", "sprite": "sprites/rooms/sandbox/crate.svg", "sortingLayerName": "Default_Layer" } ] })";
   }
   std::string ground;
   for (int i = 0; i < n; ++i) ground += (i ? ", \"Prop " : "\"Prop ") + std::to_string(i) + "\"";
@@ -63,7 +63,7 @@ std::string RoomJson(int n) {
                       { "type": "SortOrderManager", "arrayOfInteractableObjects": [)" +
          ground + R"(] } ] },
     { "name": "Background", "scale": [26, 10],
-      "components": [ { "type": "SpriteRenderer", "sprite": "sprites/sandbox/wall.svg", "sortingOrder": -100 } ] },
+      "components": [ { "type": "SpriteRenderer", "sprite": "sprites/rooms/sandbox/wall.svg", "sortingOrder": -100 } ] },
     { "name": "Hub", "components": [ { "type": "MainScript", "bgTransform": "Background" }, { "type": "ItemMover" },
                                     { "type": "EnableDisableItems" } ] },
     { "name": "SoundManager",

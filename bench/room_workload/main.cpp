@@ -135,7 +135,7 @@ int main() {
   // One shared picture for every prop, drawn at the prop's size.
   AssetRef<Sprite> picture;
   std::string error;
-  picture.Assign("sprites/sandbox/crate.svg", world.assets().Load(AssetKind::Sprite, "sprites/sandbox/crate.svg", &error));
+  picture.Assign("sprites/rooms/sandbox/crate.svg", world.assets().Load(AssetKind::Sprite, "sprites/rooms/sandbox/crate.svg", &error));
   if (picture.IsEmpty()) std::fprintf(stderr, "room_workload: %s\n", error.c_str());
 
   Lcg rnd;

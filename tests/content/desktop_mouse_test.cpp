@@ -156,7 +156,7 @@ TEST_F(DesktopMouseTest, ACupUnderTheMouseIsCarriedAlongWhileTheCameraStaysAndIs
   EXPECT_NEAR(cup->transform()->position().y, floorY, 0.01f) << "let go in mid-air, it falls onto the floor";
   EXPECT_TRUE(cup->GetComponent<Interactable>()->isOnGround);
   EXPECT_EQ(CameraX(), cameraX);
-  EXPECT_EQ(tw->audio().Count(AudioEvent::OneShot, "sounds/playground/pick.wav"), 1) << "one press, one pick";
+  EXPECT_EQ(tw->audio().Count(AudioEvent::OneShot, "sounds/rooms/playground/pick.wav"), 1) << "one press, one pick";
 
   // Moving the mouse over the room with no button held picks nothing up and pans nothing.
   const Vec3 rest = cup->transform()->position();

@@ -10,6 +10,7 @@
 
 #include "core/pref_keys.h"
 #include "game_scene_test.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
@@ -196,6 +197,25 @@ TEST_F(MenuScenesTest, TheSettingsPanelPausesTheMenuHidesPlayAndClosesAgain) {
   EXPECT_FALSE(Shown(kSettings));
   EXPECT_TRUE(Usable("Canvas/Play Button"));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Not only dimmed and unpressable: the big Play button is gone while the panel is open, and back
+// (breathing again) once it closes.
+TEST_F(MenuScenesTest, TheOpenSettingsPanelTakesPlayAwayAndClosingItBringsPlayBack) {
+  OpenMenuAgain();
+  ASSERT_TRUE(Shown("Canvas/Play Button"));
+
+  Press("Canvas/Settings/Settings Button");
+  tw->StepFrames(1);
+  ASSERT_TRUE(Shown(kSettings));
+  EXPECT_FALSE(Shown("Canvas/Play Button"));
+
+  Press(std::string(kSettingsCard) + "Close Button");
+  tw->StepFrames(1);
+  ASSERT_FALSE(Shown(kSettings));
+  EXPECT_TRUE(Shown("Canvas/Play Button"));
+  EXPECT_TRUE(Usable("Canvas/Play Button"));
+  EXPECT_TRUE(tw->Find("Canvas/Play Button")->GetComponent<Animator>()->isPlaying());
 }
 
 TEST_F(MenuScenesTest, TheSettingsSwitchesShowTheirStateAndDoWhatTheySay) {

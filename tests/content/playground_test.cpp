@@ -86,8 +86,8 @@ TEST(PlaygroundTest, ACupLetGoOverAPlateSettlesInItsPointOnDefault) {
   // One above the plate's own art, so the cup is drawn standing on it.
   EXPECT_EQ(sprite->sortingOrder, tw.Find("Plate Coral/Art")->GetComponent<SpriteRenderer>()->sortingOrder + 1);
   EXPECT_FALSE(cup->GetComponent<Interactable>()->isOnGround);
-  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, "sounds/playground/pick.wav"), 1);
-  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, "sounds/playground/place_plate.wav"), 1);
+  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, "sounds/rooms/playground/pick.wav"), 1);
+  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, "sounds/rooms/playground/place_plate.wav"), 1);
 }
 
 TEST(PlaygroundTest, ABananaLetGoInMidAirFallsOntoTheFloor) {
@@ -126,7 +126,7 @@ TEST(PlaygroundTest, TheBinSwallowsABallAndGivesItBackWhereItStarted) {
   tw.StepSeconds(0.15f);  // into the swallow
   EXPECT_EQ(ball->transform()->parent(), tw.Find("Trash/Mouth")->transform()) << ParentName(ball);
   EXPECT_LT(ball->transform()->localScale.x, 0.9f) << "it shrinks into the bin";
-  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, "sounds/playground/swallow.wav"), 1);
+  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, "sounds/rooms/playground/swallow.wav"), 1);
 
   tw.StepSeconds(0.5f);
   EXPECT_EQ(ball->transform()->parent(), nullptr) << ParentName(ball);

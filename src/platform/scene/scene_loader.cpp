@@ -1,6 +1,7 @@
 #include "platform/scene/scene_loader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
 #include "platform/scene/field_value_reader.h"
+#include "platform/scene/include_target.h"
 #include "platform/scene/json_source.h"
 #include "platform/scene/project_settings.h"
 #include "platform/scene/reference_resolver.h"
@@ -34,8 +36,11 @@ const std::vector<std::string_view> kObjectKeys = {"name",  "tag",        "layer
                                                    "rotation", "scale", "components", "children", "include"};
 const std::vector<std::string_view> kIncludeKeys = {"include", "name",     "tag",   "layer", "active",
                                                     "position", "rotation", "scale", "inside"};
-// What an include may change of an object inside the template ("inside": { "A/B": {...} }).
+// What an include may change of an object inside the template ("inside": { "A/B": {...} }); its
+// components' fields are changed by entries that name the component ("A/B#Type").
 const std::vector<std::string_view> kInsideKeys = {"tag", "layer", "active", "position", "rotation", "scale"};
+// The keys next to "include" that change its root object, which only a template with one root has.
+const std::vector<std::string_view> kRootKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
 
 std::string JoinKeys(const std::vector<std::string_view>& keys) {
   std::string out;
@@ -72,6 +77,25 @@ class FieldCollector : public FieldVisitor {
   }
 };
 
+// The reference slots a field holds: itself, or its elements' for a list (of lists).
+void CollectRefSlots(const FieldRef& field, std::set<const void*>& out) {
+  if (field.kind == FieldKind::ObjectRef) {
+    out.insert(field.ptr);
+  } else if (field.kind == FieldKind::List) {
+    const size_t n = field.list->size(field.ptr);
+    for (size_t i = 0; i < n; ++i) CollectRefSlots(field.list->element(field.ptr, i), out);
+  }
+}
+
+std::string ComponentList(const GameObject* go) {
+  std::string out;
+  for (const auto& c : go->components()) {
+    if (!out.empty()) out += ", ";
+    out += c->TypeName();
+  }
+  return out;
+}
+
 class SceneBuild {
  public:
   SceneBuild(const ComponentRegistry& registry, AssetStore& assets, const ProjectSettings& settings,
@@ -99,11 +123,18 @@ class SceneBuild {
                  std::string_view what, size_t ctx);
 
   GameObject* BuildObject(const json& entry, const std::string& pointer, Transform* parent, size_t ctx);
+  // Builds the template's top-level objects under `parent` and applies the overrides; returns the
+  // root of a template with one, else null.
   GameObject* BuildInclude(const json& pathValue, const std::string& pathPointer, const json* overrides,
                            const std::string& overridesPointer, Transform* parent, size_t ctx);
   void ApplyObjectKeys(const json& entry, const std::string& pointer, GameObject* go, size_t ctx);
-  // Object keys for objects inside an included template, by path from its root.
-  void ApplyInsideOverrides(const json& inside, const std::string& pointer, GameObject* root, size_t ctx);
+  // Object keys and component fields of objects an include brought in, by path from the include.
+  void ApplyInsideOverrides(const json& inside, const std::string& pointer, const std::vector<Transform*>& tops,
+                            size_t ctx);
+  void ApplyFieldOverrides(const json& fields, const std::string& pointer, const IncludeTarget& target, size_t ctx);
+  // Forgets the references still to resolve into `field`: a value written over the template's own
+  // replaces it whole (and a list's old elements may be gone).
+  void DropPendingRefs(const FieldRef& field);
   void BuildComponents(const json& list, const std::string& pointer, GameObject* go, size_t ctx);
   // An included file, parsed once per load; null when unreadable or malformed (`missing` tells which).
   const json* Document(const std::string& path, bool& missing);
@@ -229,49 +260,75 @@ GameObject* SceneBuild::BuildInclude(const json& pathValue, const std::string& p
   const size_t inner = NewContext(path);
   Use(inner);
   if (!doc->is_object()) {
-    Fail(inner, "", "a file with one root object: { \"objects\": [ {...} ] }", doc);
+    Fail(inner, "", "an included file: { \"objects\": [ {...}, ... ] }", doc);
     return nullptr;
   }
   CheckKeys(*doc, "", {"name", "objects"}, "a key of an included file", inner);
   auto objects = doc->find("objects");
-  if (objects == doc->end() || !objects->is_array() || objects->size() != 1) {
-    Fail(inner, "/objects", "an array of exactly one root object in an included file",
+  if (objects == doc->end() || !objects->is_array() || objects->empty()) {
+    Fail(inner, "/objects", "an array of the included file's top-level objects (one, or several for a scene's top level)",
          objects == doc->end() ? "none"
-         : objects->is_array() ? std::to_string(objects->size()) + " objects"
+         : objects->is_array() ? "an empty array"
                                : JsonSource::Describe(&*objects));
     return nullptr;
   }
+  // Several top-level objects are spliced in among the scene's roots, where the paths written in
+  // them (scene-root paths) mean what they say; under a parent they would not.
+  if (objects->size() > 1 && parent) {
+    Fail(ctx, pathPointer, "an include of a template with one root object here (one with several top-level objects goes at a scene's top level)",
+         JsonSource::Describe(pathValue) + " (" + std::to_string(objects->size()) + " top-level objects)");
+    return nullptr;
+  }
+  const std::vector<Transform*>& siblings = parent ? parent->children() : m_scene->rootTransforms();
+  const size_t first = siblings.size();
   m_includeStack.push_back(path);
-  GameObject* root = BuildObject((*objects)[0], "/objects/0", parent, inner);
+  for (size_t i = 0; i < objects->size(); ++i) BuildObject((*objects)[i], JsonSource::Child("/objects", i), parent, inner);
   m_includeStack.pop_back();
-  if (!root) return nullptr;
-  m_contexts[inner].templateRoot = root->transform();
+  // What this include brought in: a one-object template whose object is itself an include of a
+  // template with several counts as several.
+  const std::vector<Transform*> tops(siblings.begin() + static_cast<std::ptrdiff_t>(first), siblings.end());
+  if (tops.empty()) return nullptr;
+  GameObject* root = tops.size() == 1 ? tops.front()->gameObject() : nullptr;
+  if (root) m_contexts[inner].templateRoot = root->transform();
 
   Use(ctx);
   if (overrides) {
-    if (auto it = overrides->find("name"); it != overrides->end()) {
-      if (!it->is_string() || it->get_ref<const std::string&>().empty())
-        Fail(ctx, JsonSource::Child(overridesPointer, "name"), "a non-empty object name", &*it);
-      else
-        root->name = it->get<std::string>();
+    if (!root) {
+      for (std::string_view key : kRootKeys)
+        if (overrides->contains(std::string(key)))
+          Fail(ctx, JsonSource::Child(overridesPointer, key),
+               "only \"inside\" next to an include of a template with several top-level objects (it has no root to change)",
+               "the key " + JsonSource::Quote(key));
+    } else {
+      if (auto it = overrides->find("name"); it != overrides->end()) {
+        if (!it->is_string() || it->get_ref<const std::string&>().empty())
+          Fail(ctx, JsonSource::Child(overridesPointer, "name"), "a non-empty object name", &*it);
+        else
+          root->name = it->get<std::string>();
+      }
+      ApplyObjectKeys(*overrides, overridesPointer, root, ctx);
     }
-    ApplyObjectKeys(*overrides, overridesPointer, root, ctx);
     if (auto it = overrides->find("inside"); it != overrides->end())
-      ApplyInsideOverrides(*it, JsonSource::Child(overridesPointer, "inside"), root, ctx);
+      ApplyInsideOverrides(*it, JsonSource::Child(overridesPointer, "inside"), tops, ctx);
   }
   return root;
 }
 
-void SceneBuild::ApplyInsideOverrides(const json& inside, const std::string& pointer, GameObject* root, size_t ctx) {
+void SceneBuild::ApplyInsideOverrides(const json& inside, const std::string& pointer, const std::vector<Transform*>& tops,
+                                      size_t ctx) {
   if (!inside.is_object()) {
     Fail(ctx, pointer, "an object of paths inside the template: { \"A/B\": { \"active\": false } }", &inside);
     return;
   }
   for (auto it = inside.begin(); it != inside.end(); ++it) {
     const std::string at = JsonSource::Child(pointer, it.key());
-    Transform* target = it.key().empty() ? nullptr : root->transform()->Find(it.key());
-    if (!target) {
-      Fail(ctx, at, "the path of an object inside the included template", "\"" + it.key() + "\" (no such object)");
+    const IncludeTarget target = FindIncludeTarget(tops, it.key());
+    if (!target.object) {
+      Fail(ctx, at, "the path of an object inside the included template", JsonSource::Quote(it.key()) + " (" + target.why + ")");
+      continue;
+    }
+    if (target.hasComponentType) {
+      ApplyFieldOverrides(*it, at, target, ctx);
       continue;
     }
     if (!it->is_object()) {
@@ -279,8 +336,53 @@ void SceneBuild::ApplyInsideOverrides(const json& inside, const std::string& poi
       continue;
     }
     CheckKeys(*it, at, kInsideKeys, "a key of an object inside a template", ctx);
-    ApplyObjectKeys(*it, at, target->gameObject(), ctx);
+    ApplyObjectKeys(*it, at, target.object->gameObject(), ctx);
   }
+}
+
+void SceneBuild::ApplyFieldOverrides(const json& fields, const std::string& pointer, const IncludeTarget& target,
+                                     size_t ctx) {
+  const std::string& type = target.componentType;
+  const std::string found = JsonSource::Quote(target.objectPath + "#" + type);
+  if (type == Transform::kTypeName)
+    return Fail(ctx, pointer, "a component other than Transform (position, rotation and scale are object keys)", found);
+  if (!m_registry.Find(type)) return Fail(ctx, pointer, "a registered component type after '#'", found);
+  GameObject* go = target.object->gameObject();
+  Component* component = nullptr;
+  for (const auto& c : go->components())
+    if (m_registry.IsA(c.get(), type)) {
+      component = c.get();
+      break;
+    }
+  if (!component)
+    return Fail(ctx, pointer, "a " + type + " component on " + JsonSource::Quote(target.objectPath),
+                "components " + ComponentList(go));
+  if (!fields.is_object())
+    return Fail(ctx, pointer, "an object of " + type + " fields: { \"field\": value, ... }", &fields);
+
+  FieldCollector collected;
+  component->Fields(collected);
+  // Written in the including file: errors name it, and references resolve as its own do.
+  Use(ctx);
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    const std::string fieldAt = JsonSource::Child(pointer, it.key());
+    const FieldRef* field = collected.Find(it.key());
+    if (!field) {
+      Fail(ctx, fieldAt, "a field of " + type + " (" + collected.Names() + ")", "the key " + JsonSource::Quote(it.key()));
+      continue;
+    }
+    DropPendingRefs(*field);
+    m_reader.Read(*field, *it, fieldAt);
+  }
+}
+
+void SceneBuild::DropPendingRefs(const FieldRef& field) {
+  std::set<const void*> slots;
+  CollectRefSlots(field, slots);
+  if (slots.empty()) return;
+  m_refs.erase(std::remove_if(m_refs.begin(), m_refs.end(),
+                              [&](const FieldValueReader::PendingRef& ref) { return slots.count(ref.field.ptr) > 0; }),
+               m_refs.end());
 }
 
 GameObject* SceneBuild::BuildObject(const json& entry, const std::string& pointer, Transform* parent, size_t ctx) {

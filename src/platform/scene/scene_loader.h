@@ -13,7 +13,7 @@
 //             "children": [ OBJECT, ... ] }     only "name" is required; position, rotation and
 //                                               scale are local (a number scales x, y and z alike;
 //                                               [x, y] keeps z at 1); tags and layers come from project.json
-//   or an include: { "include": "scenes/templates/settings_panel.json", "name": "Settings",
+//   or an include: { "include": "scenes/templates/shell/settings_panel.json", "name": "Settings",
 //             "position": [...], ... }          inserts that file's one root object (and its subtree)
 //                                               here; name, tag, layer, active, position, rotation and
 //                                               scale given next to "include" override the root's own.

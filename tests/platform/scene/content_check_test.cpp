@@ -65,7 +65,7 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoProblems) {
 
 TEST_F(ContentCheckTest, ABrokenCopyReportsEveryProblemWithFileAndPlace) {
   Edit(copy / "scenes/engine_demo.json", R"("name": "Crumbs",)", R"("name": "Crumbs", "tag": "Tabel",)");
-  Edit(copy / "scenes/templates/demo_panel.json", R"("name": "Frame",)", R"("name": "Frame", "components": [{ "type": "Nothing" }],)");
+  Edit(copy / "scenes/templates/rooms/demo_panel.json", R"("name": "Frame",)", R"("name": "Frame", "components": [{ "type": "Nothing" }],)");
   WriteText(copy / "scenes/extra/stray.json", R"({ "objects": [{ "name": "A" }, { "name": "B", "layer": "Water" }] })");
   WriteText(copy / "scenes/extra/broken.json", "{ \"objects\": [ }");
 
@@ -74,10 +74,23 @@ TEST_F(ContentCheckTest, ABrokenCopyReportsEveryProblemWithFileAndPlace) {
   EXPECT_EQ(CheckContent(copy.string(), registry),
             (std::vector<std::string>{
                 R"(scenes/engine_demo.json: /objects/0/children/1/children/2/tag: expected a tag listed in the project settings, found "Tabel")",
-                R"(scenes/templates/demo_panel.json: /objects/0/children/0/components/0/type: expected a registered component type, found "Nothing")",
+                R"(scenes/templates/rooms/demo_panel.json: /objects/0/children/0/components/0/type: expected a registered component type, found "Nothing")",
                 "scenes/extra/broken.json: line 1, column 16: expected valid JSON, found syntax error while parsing value - "
                 "unexpected '}'; expected '[', '{', or a literal",
                 water,
+            }));
+}
+
+// What a scene sets inside its templates is checked where it is written: the menu's Play button
+// for its settings panel, the kitchen's background for the shared room's hub.
+TEST_F(ContentCheckTest, AnIncludesFieldOverridesAreCheckedInTheIncludingFile) {
+  Edit(copy / "scenes/main_menu.json", R"("playButton": "Canvas/Play Button")", R"("playButton": 7)");
+  Edit(copy / "scenes/kitchen.json", R"("bgTransform": "Background")", R"("bgTransform": "Backdrop")");
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{
+                "scenes/main_menu.json: /objects/7/children/6/inside/Panel#SettingScript/playButton: expected a path to an "
+                "object, or null, found 7",
+                R"(scenes/kitchen.json: /objects/0/inside/Hub#MainScript/bgTransform: expected a path to a Transform in the scene, found "Backdrop" (no object "Backdrop" at the scene root))",
             }));
 }
 

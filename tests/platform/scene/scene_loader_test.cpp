@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/assets/asset_types.h"
 #include "platform/assets/asset_store.h"
 #include "platform/scene/scene_loader.h"
@@ -345,6 +349,136 @@ TEST_F(SceneLoaderTest, ProblemsInsideATemplateNameTheTemplateFileOnce) {
                           R"(<string:T>: /objects/1/tag: expected a tag listed in the project settings, found "Sky")",
                           R"(templates/button_row.json: /objects/0/components/0/objects/0: expected a path to an object in the scene, found "Shared" (no object "Shared" at the scene root))",
                       }));
+}
+
+// The button row included once beside "Shared", with `inside` as its overrides.
+std::string RowWithInside(const std::string& inside) {
+  return R"({"objects":[{"name":"Shared"},{"include":"templates/button_row.json","inside":)" + inside + "}]}";
+}
+
+TEST_F(SceneLoaderTest, AnIncludeSetsFieldsOfComponentsInsideItsTemplateByPathAndType) {
+  struct Case {
+    const char* name;
+    std::string inside;
+    std::function<void(const Linker&, const Probe&)> check;
+  };
+  const Case cases[] = {
+      {"plain fields of a child's component", R"({"Right#Probe":{"count":3,"label":"tuned","mood":"Happy","numbers":[4,5]}})",
+       [](const Linker&, const Probe& p) {
+         EXPECT_EQ(p.count, 3);
+         EXPECT_EQ(p.label, "tuned");
+         EXPECT_EQ(p.mood, Mood::Happy);
+         EXPECT_EQ(p.numbers, (std::vector<int>{4, 5}));
+       }},
+      {"an asset and the enabled switch", R"({"Right#Probe":{"sprite":"art/dot.svg","enabled":false}})",
+       [](const Linker&, const Probe& p) {
+         EXPECT_EQ(p.sprite.path(), "art/dot.svg");
+         EXPECT_NE(p.sprite.get(), nullptr);
+         EXPECT_FALSE(p.enabled());
+       }},
+      {"a reference on the root, resolved from the including scene's root", R"({".#Linker":{"object":"Shared"}})",
+       [this](const Linker& l, const Probe& p) {
+         EXPECT_EQ(l.object.Get(), At(*world, "Shared"));
+         EXPECT_EQ(l.probe.Get(), &p) << "a field left alone keeps the template's value";
+         EXPECT_EQ(l.objects.size(), 2u);
+       }},
+      {"null over the template's reference", R"({".#Linker":{"object":null}})",
+       [](const Linker& l, const Probe&) { EXPECT_EQ(l.object.Get(), nullptr); }},
+      {"a list of references replaced whole", R"({".#Linker":{"objects":["Shared"]}})",
+       [this](const Linker& l, const Probe&) {
+         ASSERT_EQ(l.objects.size(), 1u);
+         EXPECT_EQ(l.objects[0].Get(), At(*world, "Shared"));
+       }},
+      {"object keys and fields side by side", R"({"Left":{"active":false},"Right#Probe":{"speed":2.5}})",
+       [this](const Linker&, const Probe& p) {
+         EXPECT_FALSE(At(*world, "Row/Left")->activeSelf());
+         EXPECT_FLOAT_EQ(p.speed, 2.5f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Load(RowWithInside(c.inside))) << ::testing::PrintToString(Errors());
+    const Linker* linker = At(*world, "Row")->GetComponent<Linker>();
+    const Probe* probe = At(*world, "Row/Right")->GetComponent<Probe>();
+    ASSERT_TRUE(linker && probe);
+    c.check(*linker, *probe);
+  }
+}
+
+TEST_F(SceneLoaderTest, EveryMistakeInAnIncludesOverridesNamesTheIncludingFileAndPlace) {
+  struct Case {
+    const char* name;
+    std::string json;
+    std::string error;
+  };
+  const std::string probeFields =
+      "enabled, flag, count, speed, label, mood, offset, target, tint, numbers, words, sprite, sound, frames";
+  const Case cases[] = {
+      {"no such object", RowWithInside(R"({"Middle#Probe":{"count":1}})"),
+       R"(<string:T>: /objects/1/inside/Middle#Probe: expected the path of an object inside the included template, found "Middle#Probe" (no such object))"},
+      {"a path from the scene root", RowWithInside(R"({"/Row/Right#Probe":{"count":1}})"),
+       R"(<string:T>: /objects/1/inside/~1Row~1Right#Probe: expected the path of an object inside the included template, found "/Row/Right#Probe" (the path starts at the include, not at the scene root))"},
+      {"no such component on it", RowWithInside(R"({"Left#Probe":{"count":1}})"),
+       R"(<string:T>: /objects/1/inside/Left#Probe: expected a Probe component on "Left", found components Transform)"},
+      {"an unregistered type", RowWithInside(R"({"Right#Prob":{"count":1}})"),
+       R"(<string:T>: /objects/1/inside/Right#Prob: expected a registered component type after '#', found "Right#Prob")"},
+      {"the Transform", RowWithInside(R"({"Right#Transform":{"localPosition":[1,2]}})"),
+       R"(<string:T>: /objects/1/inside/Right#Transform: expected a component other than Transform (position, rotation and scale are object keys), found "Right#Transform")"},
+      {"fields that are not an object", RowWithInside(R"({"Right#Probe":3})"),
+       R"(<string:T>: /objects/1/inside/Right#Probe: expected an object of Probe fields: { "field": value, ... }, found 3)"},
+      {"an unknown field", RowWithInside(R"({"Right#Probe":{"cuont":1}})"),
+       R"(<string:T>: /objects/1/inside/Right#Probe/cuont: expected a field of Probe ()" + probeFields + R"(), found the key "cuont")"},
+      {"the wrong kind of value", RowWithInside(R"({"Right#Probe":{"count":"three"}})"),
+       R"(<string:T>: /objects/1/inside/Right#Probe/count: expected a whole number (an int), found "three")"},
+      {"the wrong kind in a list", RowWithInside(R"({".#Linker":{"objects":["Shared",4]}})"),
+       R"(<string:T>: /objects/1/inside/.#Linker/objects/1: expected a path to an object, or null, found 4)"},
+      {"a dangling reference", RowWithInside(R"({".#Linker":{"object":"Nowhere"}})"),
+       R"(<string:T>: /objects/1/inside/.#Linker/object: expected a path to an object in the scene, found "Nowhere" (no object "Nowhere" at the scene root))"},
+      {"a \"./\" path written in the scene's own file", RowWithInside(R"({".#Linker":{"object":"./Left"}})"),
+       R"(<string:T>: /objects/1/inside/.#Linker/object: expected a path from the scene root ("./" paths belong in included files), found "./Left")"},
+      {"several top-level objects under a parent",
+       R"({"objects":[{"name":"Shared"},{"name":"P","children":[{"include":"templates/two_roots.json"}]}]})",
+       R"(<string:T>: /objects/1/children/0/include: expected an include of a template with one root object here (one with several top-level objects goes at a scene's top level), found "templates/two_roots.json" (2 top-level objects))"},
+      {"a root key next to several top-level objects",
+       R"({"objects":[{"name":"Shared"},{"include":"templates/two_roots.json","position":[1,2]}]})",
+       R"(<string:T>: /objects/1/position: expected only "inside" next to an include of a template with several top-level objects (it has no root to change), found the key "position")"},
+      {"\".\" among several top-level objects",
+       R"({"objects":[{"name":"Shared"},{"include":"templates/two_roots.json","inside":{".#Linker":{"object":null}}}]})",
+       R"(<string:T>: /objects/1/inside/.#Linker: expected the path of an object inside the included template, found ".#Linker" (the template has several top-level objects, so "." names none of them))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    EXPECT_FALSE(Load(c.json));
+    EXPECT_EQ(Errors(), std::vector<std::string>{c.error});
+    EXPECT_TRUE(log.Contains(c.error)) << "every problem goes to the debug log";
+  }
+}
+
+TEST_F(SceneLoaderTest, ATemplateWithSeveralTopLevelObjectsIsSplicedInWhereItIsIncluded) {
+  ASSERT_TRUE(Load(R"({"objects":[{"name":"Shared"},
+      {"include":"templates/two_roots.json",
+       "inside":{"Lamp#Probe":{"count":5},"Lamp/Row/Right#Probe":{"label":"deep"},"Hub#Linker":{"anchor":"Shared"},
+                 "Lamp/Row":{"position":[0,1]}}},
+      {"name":"Last"}]})"))
+      << ::testing::PrintToString(Errors());
+  EXPECT_EQ(Outline(world->activeScene()),
+            (std::vector<std::string>{"Shared", "Hub", "Lamp", "  Row", "    Left", "    Right", "Last"}));
+  const Linker* hub = At(*world, "Hub")->GetComponent<Linker>();
+  EXPECT_EQ(hub->object.Get(), At(*world, "Lamp")) << "the template's own paths start at the scene root";
+  EXPECT_EQ(hub->probe.Get(), At(*world, "Lamp")->GetComponent<Probe>());
+  EXPECT_EQ(hub->anchor.Get(), At(*world, "Shared")->transform());
+  EXPECT_EQ(At(*world, "Lamp")->GetComponent<Probe>()->count, 5);
+  EXPECT_EQ(At(*world, "Lamp/Row/Right")->GetComponent<Probe>()->label, "deep") << "reaching into a nested include";
+  EXPECT_EQ(At(*world, "Lamp/Row")->transform()->localPosition, Vec3(0, 1, 0));
+  const Linker* row = At(*world, "Lamp/Row")->GetComponent<Linker>();
+  EXPECT_EQ(row->object.Get(), At(*world, "Lamp/Row/Left")) << "the nested template's \"./\" paths start at it";
+
+  // As a scene-level include too, before the scene's own objects.
+  ASSERT_TRUE(Load(R"({"include":["templates/two_roots.json"],"objects":[{"name":"Shared"}]})"))
+      << ::testing::PrintToString(Errors());
+  EXPECT_EQ(Outline(world->activeScene()),
+            (std::vector<std::string>{"Hub", "Lamp", "  Row", "    Left", "    Right", "Shared"}));
 }
 
 TEST(ScenePathTest, ParsesNamesEscapesTypeAndTemplateRoot) {
