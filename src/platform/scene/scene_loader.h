@@ -17,6 +17,10 @@
 //             "position": [...], ... }          inserts that file's one root object (and its subtree)
 //                                               here; name, tag, layer, active, position, rotation and
 //                                               scale given next to "include" override the root's own.
+//             "inside": { "A/B": {...}, "A#Type": {...} } changes object keys or component fields of
+//                                               objects the include brought in (include_target.h).
+//             A template with several top-level objects (the room template) is spliced in among the
+//             scene's roots, at a scene's top level only, with nothing beside "include" but "inside".
 // Field values follow the field's kind: bool, int (a JSON integer), float (any number), string,
 // enum (the value's name), [x, y] / [x, y(, z)], colours ([r, g, b(, a)] from 0 to 1 or "#RRGGBB(AA)"),
 // arrays for lists, asset paths relative to the assets folder (null or "" for none), and references.
