@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/camera_controller.h"
 #include "core/item_mover.h"
@@ -24,6 +29,7 @@
 #include "platform/render/bounds_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/project_settings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
 #include "platform/time/time.h"
@@ -160,6 +166,39 @@ TEST_P(RoomTest, TheSettingsButtonPausesTheRoomUntilThePanelCloses) {
   EXPECT_TRUE(tw->Find("Canvas/Exit Button")->GetComponent<Button>()->interactable);
   EXPECT_TRUE(tw->Find(kSettingsButton)->GetComponent<Button>()->interactable);
   EXPECT_TRUE(tw->Find("Main Camera")->GetComponent<CameraController>()->enabled());
+}
+
+// A room file holds only what is its own: what every room shares comes from the one template, so
+// a change there reaches all five and no room drifts from the others.
+TEST_P(RoomTest, IsBuiltOnTheRoomTemplateAndRepeatsNothingOfIt) {
+  const auto read = [](const std::string& file) {
+    std::ifstream in(std::string(PLAYHOUSE_SOURCE_ASSETS) + "/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false, true);
+  };
+  const std::string kTemplate = "scenes/templates/rooms/room_base.json";
+  Open(GetParam().scene);  // the catalogue is read with the first scene
+  std::string file;
+  for (const SceneEntry& entry : tw->world().scenes().settings().scenes())
+    if (entry.name == GetParam().scene) file = entry.file;
+  ASSERT_FALSE(file.empty());
+  const nlohmann::json room = read(file);
+  const nlohmann::json shared = read(kTemplate);
+  ASSERT_FALSE(room.is_discarded()) << file;
+  ASSERT_FALSE(shared.is_discarded()) << kTemplate;
+
+  int includes = 0;
+  std::set<std::string> own;
+  for (const nlohmann::json& object : room["objects"]) {
+    if (object.value("include", "") == kTemplate) ++includes;
+    if (object.contains("name")) own.insert(object["name"].get<std::string>());
+  }
+  EXPECT_EQ(includes, 1) << file << " includes the room template once";
+  for (const nlohmann::json& object : shared["objects"]) {
+    const std::string name = object.value("name", "");
+    EXPECT_EQ(own.count(name), 0u) << file << " has its own \"" << name << "\", which the template brings";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTest,
