@@ -25,7 +25,18 @@ bool Number(std::string_view word, double& out) {
   return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-// "1 2.5 -3" as [1, 2.5, -3]; discarded when any word is not a number.
+// One number: as JSON writes it where it is JSON (so 1 stays 1 in messages), else as strtod reads it.
+bool NumberJson(std::string_view word, json& out) {
+  out = json::parse(word.begin(), word.end(), nullptr, /*allow_exceptions*/ false);
+  if (out.is_number()) return true;
+  double v = 0;
+  if (!Number(word, v)) return false;
+  out = v;
+  return true;
+}
+
+// "1 2.5 -3" as [1, 2.5, -3]; discarded when any word is not a number, or there is only one (a
+// lone number is a number, for the reader to say it is not a vector).
 json NumberWords(std::string_view text) {
   json out = json::array();
   size_t i = 0;
@@ -34,11 +45,11 @@ json NumberWords(std::string_view text) {
     if (i == text.size()) break;
     const size_t begin = i;
     while (i < text.size() && !IsBlank(text[i])) ++i;
-    double v = 0;
-    if (!Number(text.substr(begin, i - begin), v)) return json(json::value_t::discarded);
-    out.push_back(v);
+    json number;
+    if (!NumberJson(text.substr(begin, i - begin), number)) return json(json::value_t::discarded);
+    out.push_back(std::move(number));
   }
-  return out.empty() ? json(json::value_t::discarded) : out;
+  return out.size() < 2 ? json(json::value_t::discarded) : out;
 }
 
 // The text as JSON where it is JSON, else the text itself as a string.
@@ -94,15 +105,15 @@ json FieldText::ToJson(const FieldRef& field, std::string_view text) {
   switch (field.kind) {
     case FieldKind::String: return QuotedOrRaw(text);
     case FieldKind::Float: {
-      double v = 0;
-      return Number(text, v) ? json(v) : JsonOrString(text);
+      json number;
+      return NumberJson(text, number) ? number : JsonOrString(text);
     }
     case FieldKind::Vec2:
     case FieldKind::Vec3:
     case FieldKind::Color: {
       if (!text.empty() && text.front() == '[') return JsonOrString(text);
       json words = NumberWords(text);
-      return words.is_discarded() ? QuotedOrRaw(text) : words;
+      return words.is_discarded() ? JsonOrString(text) : words;
     }
     case FieldKind::ObjectRef:
     case FieldKind::Asset:
