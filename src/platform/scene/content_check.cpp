@@ -13,6 +13,9 @@
 #include "platform/scene/json_source.h"
 #include "platform/scene/project_settings.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/script/engine_expectations.h"
+#include "platform/script/script_check.h"
+#include "platform/script/script_parser.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +51,26 @@ bool LooksLikeTemplate(const std::string& fullPath) {
   if (!JsonSource::Parse(text, "", doc, ignored) || !doc.is_object()) return false;
   auto objects = doc.find("objects");
   return !doc.contains("include") && objects != doc.end() && objects->is_array() && objects->size() == 1;
+}
+
+// The shipped scripts' expect lines, read by the same reader as the scenes. A script that does not
+// parse is left to the caller, which reports its syntax.
+void CheckScripts(AssetStore& assets, const ComponentRegistry& registry, std::vector<std::string>& problems) {
+  const fs::path folder = fs::path(assets.assetsDir()) / "demo";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  RegisterEngineExpectations();  // so the properties the runner knows parse here too
+  for (const std::string& file : files) {
+    const ScriptParseResult parsed = ScriptParser::ParseFile(file);
+    if (!parsed.ok()) continue;
+    PreparedScript prepared;
+    std::vector<std::string> found = PrepareScript(parsed.script, registry, assets, prepared);
+    Append(problems, found);
+  }
 }
 
 }  // namespace
@@ -86,6 +109,7 @@ std::vector<std::string> CheckContent(AssetStore& assets, const ComponentRegistr
     SceneLoadResult result = LooksLikeTemplate(full) ? loader.LoadTemplate(file) : loader.LoadFile(full, file);
     Append(problems, result.errors);
   }
+  CheckScripts(assets, registry, problems);
   // A template's problems show once per scene that includes it: report each line once.
   std::set<std::string> seen;
   std::vector<std::string> unique;

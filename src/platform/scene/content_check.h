@@ -1,7 +1,9 @@
 #pragma once
 // The content checker behind `playhouse --check`: reads project.json, every scene of the catalogue
 // and every other .json file under <assetsDir>/scenes/ (files with one root object are checked the
-// way an include inserts them), and returns every problem, one line each with file and place.
+// way an include inserts them), and returns every problem, one line each with file and place. The
+// input scripts in <assetsDir>/demo/ that parse are checked against the registry's types the way
+// a run checks them before it starts (script/script_check.h); their syntax is the caller's to report.
 
 #include <string>
 #include <vector>

@@ -38,6 +38,18 @@ std::string EnumNames(const EnumInfo& info) {
 
 }  // namespace
 
+const FieldRef* FieldList::Find(std::string_view name) const {
+  for (const auto& f : m_fields)
+    if (name == f.first) return &f.second;
+  return nullptr;
+}
+
+std::string FieldList::Expected(std::string_view typeName) const {
+  std::string out = "a field of " + std::string(typeName) + " (";
+  for (size_t i = 0; i < m_fields.size(); ++i) out += (i ? ", " : "") + std::string(m_fields[i].first);
+  return out + ")";
+}
+
 void FieldValueReader::Fail(const std::string& pointer, std::string_view expected, const json* found) {
   Fail(pointer, expected, JsonSource::Describe(found));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Writes JSON values of a scene file into component fields, checking each against the field's
 // kind. Object references are only checked for shape here and handed back, to be resolved once
-// every object of the scene exists.
+// every object of the scene exists. Input scripts read their expected values through it too
+// (script/field_expectation.h), so a value is judged the same wherever it is written.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +15,18 @@
 #include "platform/data/field.h"
 
 class AssetStore;
+
+// The fields one visitor pass offers, in order, for finding one by name.
+class FieldList : public FieldVisitor {
+ public:
+  void Visit(const char* name, const FieldRef& field) override { m_fields.emplace_back(name, field); }
+  const FieldRef* Find(std::string_view name) const;
+  // What an unknown name is reported against: "a field of TYPE (name1, name2, ...)".
+  std::string Expected(std::string_view typeName) const;
+
+ private:
+  std::vector<std::pair<const char*, FieldRef>> m_fields;
+};
 
 class FieldValueReader {
  public:

@@ -9,20 +9,23 @@
 
 enum class ScriptCommandKind {
   Scene, Tap, Press, Drag, DragObject, Wait, WaitFrames, KeyBack,
-  Expect, ExpectScene, ExpectPref, ExpectLog, Shot,
+  Expect, ExpectField, ExpectState, ExpectScene, ExpectPref, ExpectLog, ExpectTimescale, ExpectSound, ExpectNoSound,
+  Shot,
   FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp, BackKeyEvent, FocusLost,
 };
 
 struct ScriptCommand {
   ScriptCommandKind kind = ScriptCommandKind::Wait;
   int line = 0;            // 1-based line in the file
-  std::string name;        // scene, object path, pref key, log text or file, as written
-  std::string property;    // expect
-  std::string value;       // expect
+  std::string name;        // scene, object path, pref key, log text, clip, class or file, as written
+  std::string componentType;  // expect PATH#Type FIELD: the type after '#'
+  std::string property;    // expect: the property, or the field (of the component or the class)
+  std::string value;       // expect, expect-state
   PointerPoint from;       // tap, drag, finger-*, mouse-*
   PointerPoint to;         // drag, drag-object
   float seconds = 0;       // drag, drag-object, wait
   int count = 0;           // wait-frames; expect-pref's value
+  float number = 0;        // expect-timescale
 };
 
 struct Script {

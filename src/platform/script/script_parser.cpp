@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/scene/scene_path.h"
 #include "platform/script/expect_properties.h"
 
 namespace {
@@ -82,6 +83,8 @@ class LineParser {
   bool Seconds(size_t arg, float& out);
   bool Name(std::string& out, const char* usage);
   bool Expect(ScriptCommand& c);
+  bool ExpectField(ScriptCommand& c, size_t typeArg);
+  bool ExpectState(ScriptCommand& c);
 
   std::string_view m_line;
   std::vector<Word> m_words;
@@ -119,11 +122,24 @@ bool LineParser::Name(std::string& out, const char* usage) {
   return true;
 }
 
+// Where an unescaped '#' inside a word (not at its start: colour values begin with one) is, or npos.
+size_t TypeMark(std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '\\') ++i;
+    else if (word[i] == '#') return i == 0 ? std::string_view::npos : i;
+  }
+  return std::string_view::npos;
+}
+
 bool LineParser::Expect(ScriptCommand& c) {
-  // The property is the first word after the path that names one; the path is never empty.
-  size_t propertyArg = 0;
-  for (size_t i = 1; i < argCount() && propertyArg == 0; ++i)
-    if (FindExpectProperty(Arg(i))) propertyArg = i;
+  // The path ends at the first word after its first that names a property, or at the first word
+  // holding a "#Type" (the field form); the path is never empty.
+  size_t propertyArg = 0, typeArg = std::string_view::npos;
+  for (size_t i = 0; i < argCount() && propertyArg == 0 && typeArg == std::string_view::npos; ++i) {
+    if (i > 0 && FindExpectProperty(Arg(i))) propertyArg = i;
+    else if (TypeMark(Arg(i)) != std::string_view::npos) typeArg = i;
+  }
+  if (typeArg != std::string_view::npos) return ExpectField(c, typeArg);
   if (propertyArg == 0) {
     if (argCount() < 2 || FindExpectProperty(Arg(0))) return Usage("PATH PROPERTY VALUE");
     std::string known;
@@ -139,6 +155,39 @@ bool LineParser::Expect(ScriptCommand& c) {
     const std::string problem = property->validate(c.value);
     if (!problem.empty()) return Fail("expect " + c.property + ": " + problem);
   }
+  return true;
+}
+
+// The type and field are known only to the world the script runs in: the runner checks them
+// before the first command (script_check.h).
+bool LineParser::ExpectField(ScriptCommand& c, size_t typeArg) {
+  c.kind = ScriptCommandKind::ExpectField;
+  const std::string path = Span(0, typeArg);
+  if (typeArg + 1 == argCount()) return Usage("PATH#Type FIELD VALUE");
+  ScenePath parsed;
+  std::string why;
+  if (!ScenePath::Parse(path, parsed, why) || parsed.fromTemplateRoot)
+    return Fail("expect " + path + ": " + (why.empty() ? "expected a path from the scene root, not one from \".\"" : why));
+  const size_t mark = m_words[typeArg + 1].begin + TypeMark(Arg(typeArg));
+  c.name = std::string(m_line.substr(m_words[1].begin, mark - m_words[1].begin));
+  c.componentType = parsed.componentType;
+  c.property = std::string(Arg(typeArg + 1));
+  const std::string head = "expect " + path + " " + c.property;
+  if (typeArg + 2 == argCount()) return Fail(head + ": expected a value, got nothing");
+  c.value = Span(typeArg + 2, argCount() - 1);
+  return true;
+}
+
+bool LineParser::ExpectState(ScriptCommand& c) {
+  c.kind = ScriptCommandKind::ExpectState;
+  if (argCount() < 2) return Usage("CLASS.FIELD VALUE");
+  const std::string_view name = Arg(0);
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size())
+    return Fail("expect-state: expected CLASS.FIELD, got \"" + std::string(name) + "\"");
+  c.name = std::string(name.substr(0, dot));
+  c.property = std::string(name.substr(dot + 1));
+  c.value = Span(1, argCount() - 1);
   return true;
 }
 
@@ -160,7 +209,8 @@ bool LineParser::Parse(ScriptCommand& c) {
     return Count(2, "X Y") && Point(0, c.from);
   }
   static const KindByName kBareCommands[] = {
-      {"finger-cancel", K::FingerCancel}, {"back-key", K::BackKeyEvent}, {"focus-lost", K::FocusLost}};
+      {"finger-cancel", K::FingerCancel}, {"back-key", K::BackKeyEvent}, {"focus-lost", K::FocusLost},
+      {"expect-no-sound", K::ExpectNoSound}};
   for (const KindByName& p : kBareCommands) {
     if (command != p.name) continue;
     c.kind = p.kind;
@@ -173,7 +223,7 @@ bool LineParser::Parse(ScriptCommand& c) {
   };
   static const NameCommand kNameCommands[] = {
       {"scene", K::Scene, "NAME"},       {"press", K::Press, "PATH"}, {"expect-scene", K::ExpectScene, "NAME"},
-      {"expect-log", K::ExpectLog, "TEXT"}, {"shot", K::Shot, "FILE"},
+      {"expect-log", K::ExpectLog, "TEXT"}, {"shot", K::Shot, "FILE"}, {"expect-sound", K::ExpectSound, "CLIP"},
   };
   for (const NameCommand& n : kNameCommands) {
     if (command != n.name) continue;
@@ -211,6 +261,14 @@ bool LineParser::Parse(ScriptCommand& c) {
   if (command == "expect") {
     c.kind = K::Expect;
     return Expect(c);
+  }
+  if (command == "expect-state") return ExpectState(c);
+  if (command == "expect-timescale") {
+    c.kind = K::ExpectTimescale;
+    if (!Count(1, "VALUE")) return false;
+    if (!ParseFloat(Arg(0), c.number))
+      return Fail("expect-timescale: expected a number, got \"" + std::string(Arg(0)) + "\"");
+    return true;
   }
   if (command == "expect-pref") {
     c.kind = K::ExpectPref;

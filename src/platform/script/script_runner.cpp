@@ -1,13 +1,20 @@
 #include "platform/script/script_runner.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/input/input.h"
 #include "platform/log/log_capture.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/prefs/preferences.h"
+#include "platform/script/engine_expectations.h"
 #include "platform/script/expect_properties.h"
+#include "platform/script/field_expectation.h"
 #include "platform/script/object_path.h"
 #include "platform/script/press_point.h"
+#include "platform/script/script_check.h"
 #include "platform/script/script_driver.h"
 #include "platform/script/script_parser.h"
 #include "platform/world/world.h"
@@ -26,12 +33,57 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
+// The line number of "FILE:LINE: ..."; 0 for a line about the whole file.
+long LineOf(const std::string& error, const std::string& fileName) {
+  if (error.compare(0, fileName.size() + 1, fileName + ":") != 0) return 0;
+  return std::strtol(error.c_str() + fileName.size() + 1, nullptr, 10);
+}
+
+// Two lists each in line order, as one.
+std::vector<std::string> MergeByLine(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                     const std::string& fileName) {
+  std::vector<std::string> out;
+  size_t i = 0, j = 0;
+  while (i < a.size() || j < b.size()) {
+    const bool takeA = j == b.size() || (i < a.size() && LineOf(a[i], fileName) <= LineOf(b[j], fileName));
+    out.push_back(takeA ? a[i++] : b[j++]);
+  }
+  return out;
+}
+
+std::string Number(float v) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(v) < 0.005f ? 0.0f : v);
+  return buffer;
+}
+
 }  // namespace
 
-ScriptResult ScriptRunner::Run(const Script& script) {
+ScriptRunner::ScriptRunner(ScriptDriver& driver) : m_driver(driver), m_pointer(driver) { RegisterEngineExpectations(); }
+
+ScriptResult ScriptRunner::Run(const Script& script) { return Start(script, {}); }
+
+ScriptResult ScriptRunner::RunText(std::string_view text, std::string fileName) {
+  const ScriptParseResult parsed = ScriptParser::Parse(text, std::move(fileName));
+  return Start(parsed.script, parsed.errors);
+}
+
+ScriptResult ScriptRunner::RunFile(const std::string& path) {
+  const ScriptParseResult parsed = ScriptParser::ParseFile(path);
+  return Start(parsed.script, parsed.errors);
+}
+
+ScriptResult ScriptRunner::Start(const Script& script, const std::vector<std::string>& parseErrors) {
+  World& world = m_driver.world();
+  PreparedScript prepared;
+  const std::vector<std::string> problems = PrepareScript(script, world.registry(), world.assets(), prepared);
+  if (!parseErrors.empty() || !problems.empty())
+    return ScriptResult{false, JoinLines(MergeByLine(parseErrors, problems, script.fileName)), 0};
+
   ScriptResult result;
-  for (const ScriptCommand& command : script.commands) {
-    const std::string failure = Execute(command);
+  for (size_t i = 0; i < script.commands.size(); ++i) {
+    const ScriptCommand& command = script.commands[i];
+    const std::string failure = Execute(command, prepared.fields[i].get());
     if (!failure.empty()) {
       result.passed = false;
       result.failure = script.fileName + ":" + std::to_string(command.line) + ": " + failure;
@@ -42,19 +94,7 @@ ScriptResult ScriptRunner::Run(const Script& script) {
   return result;
 }
 
-ScriptResult ScriptRunner::RunText(std::string_view text, std::string fileName) {
-  ScriptParseResult parsed = ScriptParser::Parse(text, std::move(fileName));
-  if (!parsed.ok()) return ScriptResult{false, JoinLines(parsed.errors), 0};
-  return Run(parsed.script);
-}
-
-ScriptResult ScriptRunner::RunFile(const std::string& path) {
-  ScriptParseResult parsed = ScriptParser::ParseFile(path);
-  if (!parsed.ok()) return ScriptResult{false, JoinLines(parsed.errors), 0};
-  return Run(parsed.script);
-}
-
-std::string ScriptRunner::Execute(const ScriptCommand& c) {
+std::string ScriptRunner::Execute(const ScriptCommand& c, FieldExpectation* field) {
   using K = ScriptCommandKind;
   World& world = m_driver.world();
   Input& input = world.input();
@@ -85,6 +125,15 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
       m_driver.StepFrame();
       return "";
     case K::Expect: return ExpectObject(c);
+    case K::ExpectField:
+    case K::ExpectState: return field ? field->Check(world) : "expect: the line was not prepared";
+    case K::ExpectTimescale: {
+      const float found = world.time().timeScale;
+      if (std::fabs(found - c.number) <= 0.01f + 1e-5f) return "";
+      return "expect-timescale: expected " + Number(c.number) + ", found " + Number(found);
+    }
+    case K::ExpectSound: return m_sounds.ExpectSound(world.audio(), c.name);
+    case K::ExpectNoSound: return m_sounds.ExpectNoSound(world.audio());
     case K::ExpectScene: {
       const std::string& found = world.activeScene().name();
       return found == c.name ? "" : "expect-scene: expected " + c.name + ", found " + found;

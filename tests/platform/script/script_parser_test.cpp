@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/script/engine_expectations.h"
+
 namespace {
 
 using K = ScriptCommandKind;
@@ -145,6 +147,69 @@ TEST(ScriptParserTest, AMissingFileIsOneErrorNamingIt) {
   ScriptParseResult r = ScriptParser::ParseFile("/nonexistent/script.txt");
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_EQ(r.errors[0].rfind("/nonexistent/script.txt: cannot read the script", 0), 0u) << r.errors[0];
+}
+
+TEST(ScriptParserTest, FieldStateTimeScaleAndSoundChecksParseAndTheirMalformedLinesAreErrors) {
+  RegisterEngineExpectations();  // rotation, animator, color, alpha: what every runner knows
+  struct Case {
+    const char* line;
+    K kind;
+    std::string name = {}, componentType = {}, property = {}, value = {};
+    float number = 0;
+  };
+  const Case cases[] = {
+      {"expect Kitchen/Big Cup#SpriteRenderer flipX true", K::ExpectField, "Kitchen/Big Cup", "SpriteRenderer", "flipX", "true"},
+      {"expect Plate\\#2#Switch target Kitchen/Lamp Light", K::ExpectField, "Plate\\#2", "Switch", "target",
+       "Kitchen/Lamp Light"},
+      {"expect Plate\\#2 position 1 2", K::Expect, "Plate\\#2", "", "position", "1 2"},
+      {"expect Cup color #ff0000", K::Expect, "Cup", "", "color", "#ff0000"},
+      {"expect Cup rotation -90", K::Expect, "Cup", "", "rotation", "-90"},
+      {"expect Cup alpha 0.5", K::Expect, "Cup", "", "alpha", "0.5"},
+      {"expect Jar animator lid open", K::Expect, "Jar", "", "animator", "lid open"},
+      {"expect-state GameManager.soundState false", K::ExpectState, "GameManager", "", "soundState", "false"},
+      {"expect-state Game.room Big Kitchen", K::ExpectState, "Game", "", "room", "Big Kitchen"},
+      {"expect-timescale 0.5", K::ExpectTimescale, "", "", "", "", 0.5f},
+      {"expect-sound sounds/shell/click.wav", K::ExpectSound, "sounds/shell/click.wav"},
+      {"expect-no-sound", K::ExpectNoSound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ScriptCommand got = ParseOne(c.line);
+    EXPECT_EQ(got.kind, c.kind);
+    EXPECT_EQ(got.name, c.name);
+    EXPECT_EQ(got.componentType, c.componentType);
+    EXPECT_EQ(got.property, c.property);
+    EXPECT_EQ(got.value, c.value);
+    EXPECT_FLOAT_EQ(got.number, c.number);
+  }
+
+  struct Bad {
+    const char* line;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {"expect Cup#SpriteRenderer", "t.txt:1: expect: expected PATH#Type FIELD VALUE, got \"Cup#SpriteRenderer\""},
+      {"expect Cup#SpriteRenderer color", "t.txt:1: expect Cup#SpriteRenderer color: expected a value, got nothing"},
+      {"expect Cup# color red", "t.txt:1: expect Cup#: expected one component type name after '#'"},
+      {"expect .#Animator speed 1", "t.txt:1: expect .#Animator: expected a path from the scene root, not one from \".\""},
+      {"expect Cup rotation left", "t.txt:1: expect rotation: expected one number, got \"left\""},
+      {"expect Cup color red", "t.txt:1: expect color: expected #rrggbb or #rrggbbaa, got \"red\""},
+      {"expect Cup color #ff00", "t.txt:1: expect color: expected #rrggbb or #rrggbbaa, got \"#ff00\""},
+      {"expect Cup alpha", "t.txt:1: expect alpha: expected a value, got nothing"},
+      {"expect-state soundState false", "t.txt:1: expect-state: expected CLASS.FIELD, got \"soundState\""},
+      {"expect-state GameManager.soundState", "t.txt:1: expect-state: expected CLASS.FIELD VALUE, got \"GameManager.soundState\""},
+      {"expect-timescale fast", "t.txt:1: expect-timescale: expected a number, got \"fast\""},
+      {"expect-timescale", "t.txt:1: expect-timescale: expected VALUE, got nothing"},
+      {"expect-sound", "t.txt:1: expect-sound: expected CLIP, got nothing"},
+      {"expect-no-sound tap.wav", "t.txt:1: expect-no-sound: expected nothing, got \"tap.wav\""},
+  };
+  for (const Bad& c : bad) {
+    SCOPED_TRACE(c.line);
+    ScriptParseResult r = ScriptParser::Parse(c.line, "t.txt");
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], c.error);
+    EXPECT_TRUE(r.script.commands.empty());
+  }
 }
 
 }  // namespace
