@@ -4,7 +4,6 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/world/world.h"
-#include "shell/game_record_state.h"
 
 std::unique_ptr<World> MakeGameWorld(const CommandLine& options, bool headless) {
   WorldOptions w;
@@ -14,7 +13,6 @@ std::unique_ptr<World> MakeGameWorld(const CommandLine& options, bool headless) 
   w.headless = headless;
   auto world = std::make_unique<World>(w);
   RegisterGameComponents(world->registry());
-  RegisterGameRecordState();
   return world;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/exit_button_handler.h"
 #include "shell/exit_pop_up.h"
 #include "shell/game_manager.h"
+#include "shell/game_record_state.h"
 #include "shell/loading_scene.h"
 #include "shell/main_menu_manager.h"
 #include "shell/rate_us_script.h"
@@ -27,6 +28,8 @@ void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<ConcentAndPolicy>();
   registry.Add<SettingScript>();
   registry.Add<SettingHandler>();
+  // Not a component type, but what scripts may read of the shell's class-level state goes with it.
+  RegisterGameRecordState();
 }
 
 void ResetShellForNewRun() {

@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
-#include "platform/object/scene.h"
 #include "platform/data/component_registry.h"
+#include "platform/object/scene.h"
 #include "platform/render/sprite_modes.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/content_check.h"
 #include "platform/script/class_state.h"
 #include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
+#include "platform/world/platform_registry.h"
 #include "platform/world/world.h"
 #include "support/playroom_components.h"
 
