@@ -30,12 +30,12 @@ HeadlessGame::HeadlessGame(const CommandLine& options)
   m_overlay = std::make_unique<DebugOverlay>(*m_renderer);
   m_overlay->visible = options.debug;
   m_renderer->AddPass(m_overlay.get());
-  m_world->SetRenderer(m_renderer.get());
+  // Not the world's renderer: a headless frame costs its update alone, and a picture is drawn only
+  // when one is asked for (Screenshot).
   m_world->scenes().LoadProjectSettings();
 }
 
 HeadlessGame::~HeadlessGame() {
-  m_world->SetRenderer(nullptr);
   m_systems.reset();
   m_world.reset();
 }
@@ -49,6 +49,9 @@ bool HeadlessGame::LoadScene(const std::string& nameOrFile, std::string& errors)
 bool HeadlessGame::Screenshot(const std::string& file, std::string& error) {
   std::filesystem::path path(file);
   if (path.is_relative() && !m_screenshotFolder.empty()) path = std::filesystem::path(m_screenshotFolder) / path;
-  // The canvas holds what the last frame drew.
+  // The state the last frame left, drawn as a frame draws it: the world and the UI, then the
+  // screen overlays over them.
+  m_renderer->Render(*m_world);
+  m_renderer->RenderOverlays(*m_world);
   return m_canvas->SavePng(path.string(), &error);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The game without a window: the shipped configuration of the world (no ad layer, the log on
-// standard error, preferences in a file, sound into the recorder) stepped with a fixed frame time,
-// drawn by the same world renderer as the window into an offscreen canvas, so screenshots work on
-// a machine without a display. Input scripts and the demo tour drive it as a ScriptDriver.
+// standard error, preferences in a file, sound into the recorder) stepped with a fixed frame time.
+// Frames are not drawn: a screenshot draws the state the last frame left with the same world
+// renderer as the window, into an offscreen canvas, so pictures work on a machine without a
+// display and a long run costs its updates alone. Input scripts and the demo tour drive it as a
+// ScriptDriver.
 
 #include <memory>
 #include <string>
