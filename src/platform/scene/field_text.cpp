@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/math/color_hex.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/json_source.h"
@@ -76,13 +77,6 @@ std::string Num(float v) {
   return buffer;
 }
 
-std::string Hex(float channel) {
-  const float clamped = channel < 0 ? 0 : channel > 1 ? 1 : channel;
-  char buffer[4];
-  std::snprintf(buffer, sizeof buffer, "%02x", static_cast<int>(std::lround(clamped * 255)));
-  return buffer;
-}
-
 // The 1e-5 absorbs float noise, so a value printed as exactly the tolerance away still passes.
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance + 1e-5f; }
 
@@ -149,7 +143,8 @@ std::string FieldText::Describe(const FieldRef& f) {
     case FieldKind::Color: {
       const Color& c = *static_cast<const Color*>(f.ptr);
       // Opaque colours read as scene files most often write them.
-      return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b) + (Hex(c.a) == "ff" ? "" : Hex(c.a));
+      const std::string full = HexColor(c, true);
+      return full.compare(7, 2, "ff") == 0 ? full.substr(0, 7) : full;
     }
     case FieldKind::List: {
       std::string out = "[";

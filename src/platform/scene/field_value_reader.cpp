@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/assets/asset_store.h"
+#include "platform/math/color_hex.h"
 #include "platform/scene/json_source.h"
 
 using nlohmann::json;
@@ -18,13 +19,6 @@ bool Numbers(const json& v, size_t minCount, size_t maxCount, float* out) {
     out[i] = v[i].get<float>();
   }
   return true;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 std::string EnumNames(const EnumInfo& info) {
@@ -94,15 +88,9 @@ bool FieldValueReader::ReadScale(const json& value, const std::string& pointer, 
 
 bool FieldValueReader::ReadColor(const json& value, Color& out) {
   if (value.is_string()) {
-    const std::string& s = value.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    float c[4] = {1, 1, 1, 1};
-    for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-      const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-      if (hi < 0 || lo < 0) return false;
-      c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {c[0], c[1], c[2], c[3]};
+    Color read{1, 1, 1, 1};  // "#rrggbb" is opaque
+    if (!ParseHexColor(value.get_ref<const std::string&>(), read)) return false;
+    out = read;
     return true;
   }
   float c[4] = {1, 1, 1, 1};

@@ -16,6 +16,8 @@ Transform* ChildNamed(const std::vector<Transform*>& list, const std::string& na
   return nullptr;
 }
 
+}  // namespace
+
 std::string ComponentList(const GameObject* go) {
   std::string out;
   for (const auto& c : go->components()) {
@@ -24,8 +26,6 @@ std::string ComponentList(const GameObject* go) {
   }
   return out;
 }
-
-}  // namespace
 
 void ReferenceResolver::Fail(const std::string& file, const std::string& pointer, const std::string& expected,
                              const std::string& found) {

@@ -8,8 +8,13 @@
 #include "platform/data/field.h"
 
 class ComponentRegistry;
+class GameObject;
 class Scene;
 class Transform;
+
+// The type names of `go`'s components, "SpriteRenderer, BoxCollider2D", for messages that say what
+// an object has where a component was looked for.
+std::string ComponentList(const GameObject* go);
 
 class ReferenceResolver {
  public:

@@ -87,15 +87,6 @@ void CollectRefSlots(const FieldRef& field, std::set<const void*>& out) {
   }
 }
 
-std::string ComponentList(const GameObject* go) {
-  std::string out;
-  for (const auto& c : go->components()) {
-    if (!out.empty()) out += ", ";
-    out += c->TypeName();
-  }
-  return out;
-}
-
 class SceneBuild {
  public:
   SceneBuild(const ComponentRegistry& registry, AssetStore& assets, const ProjectSettings& settings,

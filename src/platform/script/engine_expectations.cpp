@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/animation/animator.h"
+#include "platform/math/color_hex.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/render/sprite_renderer.h"
@@ -29,32 +30,6 @@ std::string ValidateNumber(const std::string& v) {
   return ParseNumbers(v, numbers) && numbers.size() == 1 ? "" : "expected one number, got \"" + v + "\"";
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#rrggbb" or "#rrggbbaa" into channels from 0 to 1; the count of channels, 0 when malformed.
-int ParseHexColor(const std::string& text, float out[4]) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return 0;
-  int count = 0;
-  for (size_t i = 1; i < text.size(); i += 2) {
-    const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-    if (hi < 0 || lo < 0) return 0;
-    out[count++] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  return count;
-}
-
-std::string Hex(float channel) {
-  const float clamped = channel < 0 ? 0 : channel > 1 ? 1 : channel;
-  char buffer[4];
-  std::snprintf(buffer, sizeof buffer, "%02x", static_cast<int>(std::lround(clamped * 255)));
-  return buffer;
-}
-
 std::string CheckRotation(const ExpectContext& c) {
   const float want = std::strtof(c.value.c_str(), nullptr);
   const float found = c.object.transform()->rotation();
@@ -75,13 +50,13 @@ std::string CheckAnimator(const ExpectContext& c) {
 std::string CheckColor(const ExpectContext& c) {
   const SpriteRenderer* sprite = c.object.GetComponent<SpriteRenderer>();
   if (!sprite) return "no sprite renderer on " + c.path;
-  float want[4] = {1, 1, 1, 1};
+  Color want{1, 1, 1, 1};
   const int channels = ParseHexColor(c.value, want);
   const Color& found = sprite->color;
-  bool ok = Near(found.r, want[0]) && Near(found.g, want[1]) && Near(found.b, want[2]);
-  if (channels == 4) ok = ok && Near(found.a, want[3]);
+  bool ok = Near(found.r, want.r) && Near(found.g, want.g) && Near(found.b, want.b);
+  if (channels == 4) ok = ok && Near(found.a, want.a);
   if (ok) return "";
-  const std::string shown = "#" + Hex(found.r) + Hex(found.g) + Hex(found.b) + (channels == 4 ? Hex(found.a) : "");
+  const std::string shown = HexColor(found, channels == 4);
   return "expected " + c.value + ", found " + shown;
 }
 
@@ -102,8 +77,8 @@ void RegisterEngineExpectations() {
   RegisterExpectProperty("rotation", CheckRotation, ValidateNumber);
   RegisterExpectProperty("animator", CheckAnimator);  // state names are file stems: spaces allowed
   RegisterExpectProperty("color", CheckColor, [](const std::string& v) {
-    float channels[4];
-    return ParseHexColor(v, channels) ? "" : "expected #rrggbb or #rrggbbaa, got \"" + v + "\"";
+    Color color;
+    return ParseHexColor(v, color) ? "" : "expected #rrggbb or #rrggbbaa, got \"" + v + "\"";
   });
   RegisterExpectProperty("alpha", CheckAlpha, ValidateNumber);
 }
