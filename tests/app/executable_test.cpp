@@ -120,6 +120,35 @@ TEST_F(ExecutableTest, AFailedScriptExpectationExitsNonZeroWithItsLine) {
   EXPECT_TRUE(fs::exists(folder / "demo" / "12-engine-demo.png"));
 }
 
+
+// The game record is read by GameManager's field names, in a script run as a person runs one.
+TEST_F(ExecutableTest, TheSoundSettingScriptFollowsTheRecordsSoundStateOffAndOnAgain) {
+  const Outcome run = Playhouse("--headless --prefs \"" + In("prefs.txt") + "\" --script \"" +
+                                std::string(PLAYHOUSE_TEST_SCRIPTS) + "/sound_setting.txt\"");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("sound_setting.txt passed"), std::string::npos) << run.output;
+}
+
+TEST_F(ExecutableTest, AWrongRecordValueFailsWithTheLineAndAMisspelledFieldIsNamedBeforeTheRun) {
+  const auto play = [&](const std::string& name, const std::string& text) {
+    std::ofstream(In(name)) << text;
+    return Playhouse("--headless --prefs \"" + In("prefs.txt") + "\" --script \"" + In(name) + "\"");
+  };
+  const Outcome wrong = play("wrong.txt", "scene 3-Bedroom\nexpect-state GameManager.soundState false\n");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.output.find("wrong.txt:2: expect-state GameManager.soundState: expected false, found true"),
+            std::string::npos)
+      << wrong.output;
+
+  const Outcome misspelled = play("misspelled.txt", "scene 3-Bedroom\nexpect-state GameManager.soundStat false\n");
+  EXPECT_EQ(misspelled.status, 1);
+  EXPECT_NE(misspelled.output.find("misspelled.txt:2: expect-state GameManager.soundStat: expected a field of "
+                                   "GameManager (showAds, showAdsOnHome, "),
+            std::string::npos)
+      << misspelled.output;
+  EXPECT_NE(misspelled.output.find(", found \"soundStat\""), std::string::npos) << misspelled.output;
+}
+
 }  // namespace
 
 namespace {
