@@ -1,6 +1,7 @@
 #include "characters/eye_script.h"
 
 #include "platform/object/game_object.h"
+#include "platform/object/transform.h"
 #include "platform/random/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
