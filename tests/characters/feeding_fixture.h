@@ -40,6 +40,11 @@ class Room : public ::testing::Test {
     tw.reset();
     StartNewRun();
   }
+  // A new run in a new world, set up as the test's own fixture sets up (for one case of a table).
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
   // Opens the scene; no frame runs yet, so a test may change it before anything starts.
   void Open(const std::string& scene) { ASSERT_TRUE(tw->LoadScene(scene)) << tw->loadErrors(); }
 

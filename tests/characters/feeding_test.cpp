@@ -24,15 +24,6 @@ class Feeding : public feeding_test::Room {
  public:
   void SetUp() override {
     Room::SetUp();
-    OpenRoom();
-  }
-  // A new run in a new world on the untouched room.
-  void Restart() {
-    TearDown();
-    Room::SetUp();
-    OpenRoom();
-  }
-  void OpenRoom() {
     Open("feeding_room");
     tw->StepFrames(2);
   }
