@@ -18,11 +18,11 @@
 namespace {
 
 // The drink containers the handler knows by their object's name, spelled as the content spells them.
-constexpr std::string_view kCup = "Cup";            // its first child is the drink inside
-constexpr std::string_view kCone = "Cone ";         // the trailing space is the content's
+constexpr std::string_view kCup = "Cup";                  // its first child is the drink inside
+constexpr std::string_view kCone = "Cone ";               // the trailing space is the content's
 constexpr std::string_view kConeKeeps = "ice cream (1)";  // the cone's part that stays as it is
-constexpr std::string_view kGlass = "glass";        // its first child is the content
-constexpr std::string_view kGlassKeeps = "Front";   // the glass's part that stays as it is
+constexpr std::string_view kGlass = "glass";              // its first child is the content
+constexpr std::string_view kGlassKeeps = "Front";         // the glass's part that stays as it is
 
 constexpr float kDrainSeconds = 1;
 constexpr Vec2 kEatenConeSize{0.8f, 0};

@@ -38,8 +38,8 @@ class EatingHandler : public Component {
   void OnObjectPlaced(Transform* point);
 
   // Configured.
-  Ref<GameObject> mouthNotEating;  // the closed mouth; optional
-  Ref<GameObject> mouthEating;     // the open, chewing mouth; optional
+  Ref<GameObject> mouthNotEating;     // the closed mouth; optional
+  Ref<GameObject> mouthEating;        // the open, chewing mouth; optional
   AssetRef<AudioClip> eatingSound;    // solid food
   AssetRef<AudioClip> drinkingSound;  // a full drink emptied
 

@@ -20,8 +20,8 @@ class EyeScript : public Component {
   void CloseEyeLid();
 
   // Configured.
-  float minDelay = 0;  // seconds the eye stays open at least
-  float maxDelay = 0;  // seconds the eye stays open at most
+  float minDelay = 0;                  // seconds the eye stays open at least
+  float maxDelay = 0;                  // seconds the eye stays open at most
   bool IsSpriteRendererBased = false;  // the eyelid is this object's sprite renderer
   bool IsImageBased = false;           // the eyelid is this object's UI image (when not sprite based)
 

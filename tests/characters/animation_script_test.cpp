@@ -38,10 +38,12 @@ TEST_F(Skateboard, TheRideHoldsOneRiderForItsLengthAndNothingElse) {
       {"the rider alone", nullptr, true, false},
       {"the rider and a ball: no one rider",
        [](Skateboard& s) { s.Find("Ball")->transform()->SetParent(s.Seat(), false); }, false, false},
-      {"a ball alone", [](Skateboard& s) {
+      {"a ball alone",
+       [](Skateboard& s) {
          s.Find("Skateboard/Seat/Rider")->transform()->SetParent(nullptr);
          s.Find("Ball")->transform()->SetParent(s.Seat(), false);
-       }, false, true},
+       },
+       false, true},
       {"an empty seat", [](Skateboard& s) { s.Find("Skateboard/Seat/Rider")->transform()->SetParent(nullptr); }, false,
        false},
   };

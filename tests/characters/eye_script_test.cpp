@@ -1,3 +1,5 @@
+#include "characters/eye_script.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/eye_script.h"
 #include "feeding_fixture.h"
 #include "platform/random/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/image.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/image.h"
 #include "platform/world/world.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "characters/is_glass_check.h"
-#include "feeding_fixture.h"
 #include "core/interactable.h"
+#include "feeding_fixture.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -45,8 +45,8 @@ class Feeding : public feeding_test::Room {
 TEST_F(Feeding, EachFoodIsEatenOrDrunkAsItsKindWants) {
   struct Case {
     const char* food;
-    const char* heard;       // the one sound of the meal
-    bool consumed;           // gone for good, or back where it started
+    const char* heard;                        // the one sound of the meal
+    bool consumed;                            // gone for good, or back where it started
     std::function<void(Feeding&)> emptyLook;  // checked 1.2 s after the meal began; null: none
   };
   const std::vector<Case> cases = {

@@ -59,7 +59,7 @@ TEST_F(Glasses, CarriedGlassesFollowTheFingerAndDriftOnlyWhenLetGoLoose) {
     tw->FingerDown(WorldPoint{3, 2});
     tw->StepFrames(1);
     const Vec3 taken = At("Glasses");  // a frame's drift from (3, 2): the finger keeps that offset
-    for (int i = 1; i <= 60; ++i) {  // a slow second's carry to (5, 3), the finger held all along
+    for (int i = 1; i <= 60; ++i) {    // a slow second's carry to (5, 3), the finger held all along
       tw->FingerMoveTo(WorldPoint{3 + 2 * i / 60.0f, 2 + i / 60.0f});
       tw->StepFrames(1);
     }
