@@ -10,5 +10,6 @@ inline constexpr const char* Character = "Character";    // the root of every ch
 inline constexpr const char* HandObject = "handObject";  // a character's hand, an area with one point
 inline constexpr const char* Balloon = "Balloon";        // floats up when let go in mid-air
 inline constexpr const char* Trash = "trash";            // an area whose points draw on "Default_Layer"
+inline constexpr const char* Liquid = "liquid";          // a food container a character empties, not eats up
 
 }  // namespace tags
