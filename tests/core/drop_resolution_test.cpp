@@ -226,6 +226,92 @@ TEST(DropResolution, TakingTheObjectBackDuringTheMoveIntoAHandFreesTheCharacter)
   EXPECT_NEAR(r.CupAt().y, -4.5f, kNear);
 }
 
+// Objects that start nested under plain room objects (no area anywhere above them), and a bin
+// that swallows and gives back.
+constexpr const char* kWindowScene = R"({
+  "objects": [
+    { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+      "components": [{ "type": "Camera", "orthographicSize": 5 }] },
+    { "name": "Background", "scale": [24, 10],
+      "components": [{ "type": "SpriteRenderer", "sprite": "sprites/tile.svg", "sortingOrder": -100 }] },
+    { "name": "Hub", "components": [ { "type": "MainScript", "bgTransform": "Background" }, { "type": "ItemMover" } ] },
+    { "name": "Bin", "position": [4, -2],
+      "components": [
+        { "type": "PlacingObjectData", "isTouchedObjectReset": true, "arrayOfPoints": ["Bin/P0"] },
+        { "type": "BoxCollider2D", "size": [1.2, 1.2] } ],
+      "children": [ { "name": "P0" } ] },
+    { "name": "Window", "position": [-3, 1],
+      "children": [ { "name": "Sill", "position": [0.5, -0.5], "rotation": 20,
+        "children": [
+          { "name": "Pot", "position": [0.4, 0.2], "scale": [1.5, 1.5],
+            "components": [
+              { "type": "Interactable", "arrayOfAreasToCollideWith": ["Bin"], "initSortingLayer": "Default_Layer" },
+              { "type": "SortOrderScript" }, { "type": "BoxCollider2D", "size": [0.5, 0.5] },
+              { "type": "SpriteRenderer", "sprite": "sprites/item.svg", "sortingLayerName": "Default_Layer",
+                "sortingOrder": 5 } ] },
+          { "name": "Vase", "position": [-1.2, 0.1],
+            "components": [
+              { "type": "Interactable", "arrayOfAreasToCollideWith": ["Bin"], "isOnGround": true,
+                "initSortingLayer": "Default_Layer" },
+              { "type": "SortOrderScript" }, { "type": "BoxCollider2D", "size": [0.5, 0.5] },
+              { "type": "SpriteRenderer", "sprite": "sprites/item.svg", "sortingLayerName": "Default_Layer",
+                "sortingOrder": 3 } ] } ] } ] }
+  ]
+})";
+
+// How an object stands, to compare where a reset leaves it with where it started.
+struct Stance {
+  std::string parent;
+  Vec3 localPosition, localScale;
+  float rotation;  // world angle
+  std::string layer;
+  int order;
+  bool onGround;
+};
+
+Stance StanceOf(Interactable* item) {
+  const Transform* t = item->transform();
+  const SpriteRenderer* sprite = item->GetComponent<SpriteRenderer>();
+  return {PathOf(t->parent()), t->localPosition, t->localScale, t->rotation(), sprite->sortingLayerName,
+          sprite->sortingOrder, item->isOnGround};
+}
+
+TEST(DropResolution, SentBackAfterADragAnObjectNestedUnderAPlainObjectReturnsWhereItStarted) {
+  struct Case {
+    const char* what;
+    const char* object;
+    Vec2 releaseAt;
+  };
+  const Case cases[] = {
+      {"no place and nothing below", "Window/Sill/Pot", {0, 3}},
+      {"swallowed by the bin and given back", "Window/Sill/Pot", {4, -2}},
+      {"standing on ground at the start, swallowed and given back", "Window/Sill/Vase", {4, -2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld tw{core_room::RoomWorldOptions()};
+    ASSERT_TRUE(tw.LoadSceneJson(kWindowScene, "Window")) << tw.loadErrors();
+    tw.StepFrames(2);
+    Interactable* item = tw.Find(c.object)->GetComponent<Interactable>();
+    const Stance start = StanceOf(item);
+
+    const Vec3 from = item->transform()->position();
+    tw.Drag(WorldPoint{from.x, from.y}, WorldPoint{c.releaseAt.x, c.releaseAt.y}, 0.3f);
+    tw.StepSeconds(0.8f);  // the release, and the bin's shrink before it gives the object back
+
+    const Stance end = StanceOf(item);
+    EXPECT_EQ(end.parent, start.parent);
+    EXPECT_NEAR(end.localPosition.x, start.localPosition.x, 1e-4f);
+    EXPECT_NEAR(end.localPosition.y, start.localPosition.y, 1e-4f);
+    EXPECT_EQ(end.localScale, start.localScale);
+    EXPECT_NEAR(end.rotation, start.rotation, 1e-3f);
+    EXPECT_EQ(end.layer, start.layer);
+    EXPECT_EQ(end.order, start.order);
+    EXPECT_EQ(end.onGround, start.onGround);
+    EXPECT_TRUE(item->isAllowToDrag);
+  }
+}
+
 // Smaller rooms of their own for the area animation and the full starting area.
 constexpr const char* kBowlScene = R"({
   "objects": [
