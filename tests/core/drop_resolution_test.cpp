@@ -337,7 +337,7 @@ constexpr const char* kBowlScene = R"({
   ]
 })";
 
-TEST(DropResolution, AnAreaAnimationThatCutsTheMoveShortCompletesThePlacementAtOnce) {
+TEST(DropResolution, AnAreaAnimationThatCutsTheMoveShortEndsThePlacementAtOnce) {
   TestWorld tw{core_room::RoomWorldOptions()};
   ASSERT_TRUE(tw.LoadSceneJson(kBowlScene, "Bowl")) << tw.loadErrors();
   tw.StepFrames(1);
@@ -352,15 +352,87 @@ TEST(DropResolution, AnAreaAnimationThatCutsTheMoveShortCompletesThePlacementAtO
   EXPECT_EQ(bone->transform()->localPosition, Vec3(0, 0, 0));  // sits exactly on its point
   EXPECT_EQ(tw.Find("Bowl")->GetComponent<Animator>()->currentState(), "nibble");
   EXPECT_FALSE(tw.Find("Bowl")->GetComponent<Interactable>()->isAllowToChangeAnimation);
-  // Placed now: the event, the hand's character free again, the "Default" layer.
-  EXPECT_EQ(placed.events, (std::vector<std::string>{"Bowl/P0"}));
+  // Ended now: the hand's character free again, the "Default" layer; no placed event.
+  EXPECT_TRUE(placed.events.empty());
   EXPECT_TRUE(pup->isAllowToDrag);
   EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingLayerName, "Default");
   EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingOrder, 12);
 
-  tw.StepSeconds(0.5f);  // the cut move never completes a second time
-  EXPECT_EQ(placed.events.size(), 1u);
+  tw.StepSeconds(0.5f);  // the cut move never completes later
+  EXPECT_EQ(placed.events.size(), 0u);
   EXPECT_EQ(bone->transform()->localPosition, Vec3(0, 0, 0));
+}
+
+// The same animation reached by the finger, in a hand and in a basket that re-sorts what it holds.
+constexpr const char* kNibbleScene = R"({
+  "objects": [
+    { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+      "components": [{ "type": "Camera", "orthographicSize": 5 }] },
+    { "name": "Background", "scale": [24, 10],
+      "components": [{ "type": "SpriteRenderer", "sprite": "sprites/tile.svg", "sortingOrder": -100 }] },
+    { "name": "Hub", "components": [ { "type": "MainScript", "bgTransform": "Background" }, { "type": "ItemMover" } ] },
+    { "name": "Pup", "tag": "Character", "position": [-3, -2],
+      "components": [ { "type": "CharacterManager" }, { "type": "SpriteRenderer", "sortingOrder": 0 } ] },
+    { "name": "Bowl", "tag": "handObject", "position": [0, 0],
+      "components": [
+        { "type": "PlacingObjectData", "arrayOfPoints": ["Bowl/P0"], "isManualMode": true,
+          "sortingOrderOfPlacingObject": 12, "character": "Pup" },
+        { "type": "Animator", "controller": ["anims/nibble.anim.json"], "playOnStart": false },
+        { "type": "BoxCollider2D", "size": [2, 1] } ],
+      "children": [ { "name": "P0", "position": [0.5, 0] } ] },
+    { "name": "Basket", "position": [4, 0],
+      "components": [
+        { "type": "PlacingObjectData", "arrayOfPoints": ["Basket/P0"], "isManualMode": true,
+          "sortingOrderOfPlacingObject": 14, "sortObjectAccordingToPlace": true },
+        { "type": "Animator", "controller": ["anims/nibble.anim.json"], "playOnStart": false },
+        { "type": "BoxCollider2D", "size": [2, 1] } ],
+      "children": [
+        { "name": "P0", "position": [0.5, 0] },
+        { "name": "Crumb", "position": [-0.5, -0.3],
+          "components": [ { "type": "Interactable" }, { "type": "SpriteRenderer", "sortingOrder": 0 } ] } ] },
+    { "name": "Bone", "position": [-4, 2.5],
+      "components": [
+        { "type": "Interactable", "arrayOfAreasToCollideWith": ["Bowl", "Basket"],
+          "animationToTrigger": "anims/nibble.anim.json" },
+        { "type": "SortOrderScript" }, { "type": "BoxCollider2D", "size": [0.5, 0.5] },
+        { "type": "SpriteRenderer", "sprite": "sprites/item.svg", "sortingOrder": 0 } ] }
+  ]
+})";
+
+// The area's animation takes the object from its point: the placement ends there (the hand's
+// character free again, off the drag layer), but the object was never placed by a move, so the
+// placed event's listeners hear nothing and the area is not re-sorted.
+TEST(DropResolution, AnAreaAnimationThatTakesTheObjectRaisesNoPlacedEventAndSortsNothing) {
+  struct Case {
+    const char* area;
+    int order;
+  };
+  for (const Case& c : {Case{"Bowl", 12}, Case{"Basket", 14}}) {
+    SCOPED_TRACE(c.area);
+    TestWorld tw{core_room::RoomWorldOptions()};
+    ASSERT_TRUE(tw.LoadSceneJson(kNibbleScene, "Nibble")) << tw.loadErrors();
+    tw.StepFrames(1);
+    PlacedLog placed;
+    placed.Listen(tw.Find("Bowl")->GetComponent<PlacingObjectData>());
+    placed.Listen(tw.Find("Basket")->GetComponent<PlacingObjectData>());
+    Interactable* bone = tw.Find("Bone")->GetComponent<Interactable>();
+    SpriteRenderer* crumb = tw.Find("Basket/Crumb")->GetComponent<SpriteRenderer>();
+    const int crumbOrder = crumb->sortingOrder;
+
+    const Vec3 area = tw.Find(c.area)->transform()->position();
+    tw.Drag(WorldPoint{-4, 2.5f}, WorldPoint{area.x, area.y}, 0.3f);
+    tw.StepSeconds(0.1f);
+    EXPECT_EQ(PathOf(bone->transform()->parent()), std::string(c.area) + "/P0");
+    EXPECT_EQ(bone->transform()->localPosition, Vec3(0, 0, 0));
+    EXPECT_EQ(tw.Find(c.area)->GetComponent<Animator>()->currentState(), "nibble");
+    EXPECT_TRUE(tw.Find("Pup")->GetComponent<Interactable>()->isAllowToDrag);
+    EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingLayerName, "Default");
+    EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingOrder, c.order);
+
+    tw.StepSeconds(0.5f);
+    EXPECT_TRUE(placed.events.empty());
+    EXPECT_EQ(crumb->sortingOrder, crumbOrder);
+  }
 }
 
 TEST(DropResolution, AMoveIntoAPointCompletesSafelyWhenTheAreaIsGone) {
