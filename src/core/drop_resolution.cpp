@@ -58,6 +58,9 @@ void Interactable::InteractedWith() {
   if (DetectOnlyGroundWithinSomething) {
     for (Collider2D* hit : m_hits) {
       if (hit->CompareTag(tags::Ground)) {
+        // Standing where released, as the ordinary scan below leaves it: marked on ground, so the
+        // depth rule renumbers the ground objects with it and later sorts count it.
+        isOnGround = true;
         ChangeMySortingOrderAccordingToWorld();
         SettleResolution();
         return;

@@ -151,6 +151,31 @@ TEST(DropResolution, AnObjectThatFellToTheFloorIsDrawnInFrontOfEveryHigherGround
     EXPECT_GT(cupOrder, r.Item(other)->GetHighestSortingOrder()) << other;
 }
 
+// The ball starts in mid-air, not on ground. Let go on the table it stands there on ground, so
+// the ground sort counts it, whether the first test looks at areas too or only for ground.
+TEST(DropResolution, LetGoOnTheTableAnObjectStandsOnGroundHoweverTheGroundIsLookedFor) {
+  std::vector<int> orders;
+  for (const bool onlyGround : {false, true}) {
+    SCOPED_TRACE(onlyGround ? "DetectOnlyGroundWithinSomething" : "areas and ground");
+    RoomDrop r;
+    ASSERT_TRUE(r.loaded);
+    Interactable* ball = r.Item("Ball");
+    ball->DetectOnlyGroundWithinSomething = onlyGround;
+    ASSERT_FALSE(ball->isOnGround);
+    r.tw.Drag(WorldPoint{6, 3}, WorldPoint{-3.5f, -1.15f}, 0.3f);
+    r.tw.StepSeconds(0.7f);
+    EXPECT_EQ(ball->transform()->parent(), nullptr);
+    EXPECT_NEAR(ball->transform()->position().y, -1.15f, kNear);
+    EXPECT_TRUE(ball->isOnGround);
+    EXPECT_EQ(ball->GetComponent<SpriteRenderer>()->sortingLayerName, "Default_Layer");
+    orders.push_back(ball->GetComponent<SpriteRenderer>()->sortingOrder);
+  }
+  // Renumbered among the ground objects, the same both ways: just in front of the cup, which
+  // stands higher on the table.
+  EXPECT_EQ(orders[0], orders[1]);
+  EXPECT_EQ(orders[0], 370);
+}
+
 TEST(DropResolution, ATrashAreaShrinksTheObjectAwayBeforeSendingItBack) {
   RoomDrop r;
   ASSERT_TRUE(r.loaded);
