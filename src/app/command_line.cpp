@@ -24,7 +24,8 @@ const char* HelpText() {
          "  --prefs FILE       keep the saved preferences in FILE (default: the user's data folder)\n"
          "  --window WxH       window (or headless screen) size in pixels (default 1280x720)\n"
          "  --offline          report the network as unreachable\n"
-         "  --debug            show the debug overlay (colliders, the sprite under the pointer, frame time)\n"
+         "  --debug            show the debug overlay (colliders, the sprite under the pointer, frame time);\n"
+         "                     in a window, F1 then hides and shows it and F5 reloads the open scene\n"
          "  --help             show this text\n";
 }
 

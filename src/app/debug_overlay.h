@@ -1,7 +1,8 @@
 #pragma once
-// The debug overlay (--debug, or F1 in a window): every enabled collider's bounds, the bounds of
-// the top-most sprite under the pointer with its object's name, sorting layer and order, and a bar
-// for the last frame's time (a full bar is one 60 Hz frame). Drawn after the UI.
+// The debug overlay (--debug; in a window F1 then hides and shows it): every enabled collider's
+// bounds, the bounds of the top-most sprite under the pointer with its object's name, sorting
+// layer and order, and a bar for the last frame's time (a full bar is one 60 Hz frame). Drawn
+// after the UI.
 
 #include <memory>
 #include <string>

@@ -77,6 +77,8 @@ bool WindowedGame::Open(std::string* error) {
   return true;
 }
 
+bool WindowedGame::debugOverlayShown() const { return m_overlay && m_overlay->visible; }
+
 void WindowedGame::SyncSize() {
   const int w = m_window.drawableWidth(), h = m_window.drawableHeight();
   m_pump.SetOutputSize(w, h, m_window.windowWidth(), m_window.windowHeight());
@@ -88,8 +90,12 @@ bool WindowedGame::Apply(const WindowRequests& r) {
   if (r.quit) return false;
   if (r.toggleFullscreen) m_window.ToggleFullscreen();
   if (r.resized || r.toggleFullscreen) SyncSize();
-  if (r.reloadScene) m_world->scenes().ReloadActiveScene();
-  if (r.toggleDebug) m_overlay->visible = !m_overlay->visible;
+  // The developer keys work only in a run started with --debug: a child at the keyboard must not
+  // reload a room or cover it with the overlay.
+  if (m_options.debug) {
+    if (r.reloadScene) m_world->scenes().ReloadActiveScene();
+    if (r.toggleDebug) m_overlay->visible = !m_overlay->visible;
+  }
   if (r.enteredBackground && !m_inBackground) {
     m_inBackground = true;
     if (m_world->audio()) m_world->audio()->PauseAll();

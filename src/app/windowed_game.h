@@ -32,6 +32,9 @@ class WindowedGame : public ScriptDriver {
   // Where relative screenshot names go (the demo's output folder); empty: as given.
   void SetScreenshotFolder(std::string folder) { m_screenshotFolder = std::move(folder); }
 
+  // Whether the debug overlay is drawn (from --debug; F1 toggles it in a --debug run).
+  bool debugOverlayShown() const;
+
   World& world() override { return *m_world; }
   void StepFrame() override;  // a scripted frame: fixed time, events pumped, presented
   float frameSeconds() const override { return m_fixedSeconds; }

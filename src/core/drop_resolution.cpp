@@ -58,6 +58,9 @@ void Interactable::InteractedWith() {
   if (DetectOnlyGroundWithinSomething) {
     for (Collider2D* hit : m_hits) {
       if (hit->CompareTag(tags::Ground)) {
+        // Standing where released, as the ordinary scan below leaves it: marked on ground, so the
+        // depth rule renumbers the ground objects with it and later sorts count it.
+        isOnGround = true;
         ChangeMySortingOrderAccordingToWorld();
         SettleResolution();
         return;
@@ -237,12 +240,20 @@ void Interactable::PlaceAtPoint(PlacingObjectData& area, int pointIndex, bool fr
   } else if (animationToTrigger && area.enabled()) {
     // The area's animation takes the object from its point: the move stops (killed rather than
     // left paused, so nothing can resume it into a second completion) and the object sits exactly
-    // on the point, so it is placed now: the event, a hand's character, the "Default" layer.
+    // on the point. What the move had held back ends here: a hand's character may be dragged
+    // again and the object leaves the drag layer. It was never placed by the move, so no placed
+    // event (its listeners, feeding and a jar's lid, would be set off a second time) and no re-sort.
     move.Kill();
     self->localPosition = Vec3{};
     PlayState(area.gameObject(), animationToTrigger);
     if (Interactable* other = area.GetComponent<Interactable>()) other->isAllowToChangeAnimation = false;
-    CompletePointPlacement(&area, point);
+    m_pendingArea.Reset();
+    m_pendingPoint.Reset();
+    if (area.gameObject()->CompareTag(tags::HandObject)) {
+      if (Interactable* character = FindCharacterManager(area.character.Get())) character->isAllowToDrag = true;
+    }
+    SetActiveSpritesLayer(sorting_layers::Default);
+    SettleResolution();
   }
   lastInteractedWithObject = area.gameObject();
 }

@@ -14,12 +14,22 @@
 //  2. under an area: back into it;
 //  3. in a point of an area: the first free point; all taken: once more through the drop
 //     resolution from the last point, and if that comes back here, it stays where it is;
-//  4. under a room object that is not an area: its origin there;
-//  5. under a top-level object that is not an area: its start position there.
+//  4. under a room object that is not an area, nested or top-level: back under it where it
+//     started, with its start layer and order. (Not the origin of wherever it is now: after a
+//     drag it has no parent, so that would be the world origin, still on the drag layer, and an
+//     area that swallowed it would keep it in its point.)
 // Always: drag permission as it started, and the depth rule when on ground.
 void Interactable::ResetMe() {
   Transform* self = transform();
   Transform* parent0 = initParent.Get();
+  auto backUnderStartParent = [&] {
+    self->SetParent(parent0);
+    self->localScale = originalScale;
+    self->localPosition = originalPosition;
+    self->SetRotation(originalRotation);
+    isOnGround = initIsOnGround;
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+  };
 
   if (!parent0) {
     if (gameObject()->CompareTag(tags::Balloon)) {
@@ -91,18 +101,10 @@ void Interactable::ResetMe() {
       }
       // An area without points: nothing happens in this step.
     } else {
-      self->localScale = originalScale;
-      self->localPosition = Vec3{};
-      self->SetRotation(originalRotation);
-      isOnGround = initIsOnGround;
+      backUnderStartParent();
     }
   } else {
-    self->SetParent(parent0);
-    self->localScale = originalScale;
-    self->localPosition = originalPosition;
-    self->SetRotation(originalRotation);
-    isOnGround = initIsOnGround;
-    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+    backUnderStartParent();
   }
 
   SettleResolution();

@@ -86,12 +86,16 @@ void ItemMover::OnEnable() {
   MainScript::OnMouseDown.Add(this, &ItemMover::OnTouchBegin);
   MainScript::OnMouseMoved.Add(this, &ItemMover::OnTouchMoved);
   MainScript::OnMouseEnded.Add(this, &ItemMover::OnTouchEnded);
+  // A touch the system takes away ends as a lift: the object is let go where it is (or goes home)
+  // and the camera lock is released, instead of the object staying in the finger for good.
+  MainScript::OnMouseCancelled.Add(this, &ItemMover::OnTouchEnded);
 }
 
 void ItemMover::OnDisable() {
   MainScript::OnMouseDown.Remove(this, &ItemMover::OnTouchBegin);
   MainScript::OnMouseMoved.Remove(this, &ItemMover::OnTouchMoved);
   MainScript::OnMouseEnded.Remove(this, &ItemMover::OnTouchEnded);
+  MainScript::OnMouseCancelled.Remove(this, &ItemMover::OnTouchEnded);
 }
 
 void ItemMover::OnTouchBegin(Vec3 mosPos) {

@@ -35,7 +35,7 @@ class ItemMover : public Component, public SceneSingleton<ItemMover> {
   void OnEnable() override;
   void OnDisable() override;
 
-  // The input hub's three events.
+  // The input hub's three events; a touch the system cancels ends as OnTouchEnded does.
   void OnTouchBegin(Vec3 mosPos);  // screen pixels
   void OnTouchMoved();
   void OnTouchEnded();

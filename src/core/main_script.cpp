@@ -60,8 +60,8 @@ void MainScript::ReadFinger() {
       break;
     case TouchPhase::Moved: OnMouseMoved.Raise(); break;
     case TouchPhase::Ended: OnMouseEnded.Raise(); break;
-    case TouchPhase::Stationary:
-    case TouchPhase::Canceled: break;  // a cancelled touch ends without an ended event
+    case TouchPhase::Canceled: OnMouseCancelled.Raise(); break;  // not an end: a cancel of its own
+    case TouchPhase::Stationary: break;
   }
 }
 

@@ -2,6 +2,10 @@
 // The room's input hub: once a frame turns the first finger (or the primary mouse button) into at
 // most one of the static touch events, holding back a touch-begin that lands on the UI; and, each
 // time it becomes active, publishes the size and bounds of the room background for drag limits.
+//
+// A touch the system cancels (a call, a notification, the window losing the pointer) raises no
+// touch-ended event but a touch-cancelled one of its own, so that what the touch began (a drag, a
+// held activity) can end instead of staying in the finger for good.
 
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
@@ -18,6 +22,7 @@ class MainScript : public Component, public SceneSingleton<MainScript> {
   using TouchBegin = Event<Vec3>;
   using TouchMoved = Event<>;
   using TouchEnded = Event<>;
+  using TouchCancelled = Event<>;
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;
@@ -32,6 +37,7 @@ class MainScript : public Component, public SceneSingleton<MainScript> {
   static inline TouchBegin OnMouseDown;
   static inline TouchMoved OnMouseMoved;
   static inline TouchEnded OnMouseEnded;
+  static inline TouchCancelled OnMouseCancelled;  // the first finger's touch, cancelled by the system
 
   // The background as last measured, world units: half its height and width, and its bounds.
   static inline float maxHeightFromCenter = 0;

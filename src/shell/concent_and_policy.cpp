@@ -12,9 +12,10 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* go = object.Get()) go->SetActive(shown);
 }
 
-void StartAdKits() {
+// The kits obey the answer, so they are started with it.
+void StartAdKits(bool consentGiven) {
   AdLayer& ads = World::Current().ads();
-  if (ads.IsPresent()) ads.InitializeKits();
+  if (ads.IsPresent()) ads.InitializeKits(consentGiven);
 }
 
 }  // namespace
@@ -33,8 +34,9 @@ void ConcentAndPolicy::Methods(MethodVisitor& v) {
 }
 
 void ConcentAndPolicy::Start() {
-  if (World::Current().prefs().HasKey(pref_keys::ConsentSet)) {
-    StartAdKits();
+  const Preferences& prefs = World::Current().prefs();
+  if (prefs.HasKey(pref_keys::ConsentSet)) {
+    StartAdKits(prefs.GetInt(pref_keys::ConsentSet) != 0);
     SetShown(consentPanel, false);
   } else {
     SetShown(consentPanel, true);
@@ -44,13 +46,13 @@ void ConcentAndPolicy::Start() {
 void ConcentAndPolicy::Accept() {
   World::Current().prefs().SetInt(pref_keys::ConsentSet, 1);
   SetShown(consentPanel, false);
-  StartAdKits();
+  StartAdKits(true);
 }
 
 void ConcentAndPolicy::Decline() {
   World::Current().prefs().SetInt(pref_keys::ConsentSet, 0);
   SetShown(consentPanel, false);
-  StartAdKits();
+  StartAdKits(false);
 }
 
 void ConcentAndPolicy::ShowPrivacy() { SetShown(privacyPanel, true); }

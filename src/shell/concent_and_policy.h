@@ -1,6 +1,7 @@
 #pragma once
 // The consent panel and the privacy text panel: the answer (accept 1, decline 0) is kept under
-// "ConsentSet", and either answer, or an answer given before, lets the ad layer start its kits.
+// "ConsentSet", and either answer, or an answer given before, lets the ad layer start its kits,
+// which are told the answer to obey.
 
 #include "platform/object/component.h"
 #include "platform/object/handle.h"

@@ -96,7 +96,9 @@ void MainMenuManager::Start() {
   SetButtonEnabled(policyPanel, true);
   SetButtonEnabled(exitBtn, true);
 
-  prefs.SetInt(pref_keys::ConsentSet, 1);
+  // The key exists from the first start on, but a grown-up's recorded "no" (0) is never turned
+  // into a "yes": the ad layer is started with that answer.
+  if (!prefs.HasKey(pref_keys::ConsentSet)) prefs.SetInt(pref_keys::ConsentSet, 1);
 
   AdLayer& ads = world.ads();
   if (ads.IsPresent()) {

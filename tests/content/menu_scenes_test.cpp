@@ -10,6 +10,7 @@
 
 #include "core/pref_keys.h"
 #include "game_scene_test.h"
+#include "platform/ads/recording_ad_layer.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -135,6 +136,43 @@ TEST_F(MenuScenesTest, TheFirstLaunchShowsThePrivacyPanelAndIgnoresTheBackKeyUnt
   EXPECT_TRUE(Usable("Canvas/Play Button"));
   EXPECT_EQ(tw->audio().Count(AudioEvent::OneShot, "sounds/shell/click.wav"), clicks + 1);
   EXPECT_FALSE(tw->device().QuitRequested());
+}
+
+// The grown-up's answer on the consent card stands at every later start of the menu (home from a
+// room, or the next launch), and the ad kits are started with it each time.
+TEST_F(MenuScenesTest, TheConsentAnswerStandsAtEveryLaterStartOfTheMenu) {
+  struct Case {
+    const char* button;
+    int saved;
+  };
+  const Case cases[] = {{"Canvas/Consent Panel/Card/Accept Button", 1},
+                        {"Canvas/Consent Panel/Card/Decline Button", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    tw = nullptr;
+    StartNewRun();
+    SetUp();
+    Open(kMenu);
+    tw->StepSeconds(1.3f);
+    Press("Canvas/Privacy Panel/Card/OK Button");
+    tw->StepFrames(1);
+    tw->ads().Clear();
+    Press(c.button);
+    tw->StepFrames(1);
+    ASSERT_EQ(tw->prefs().GetInt(pref_keys::ConsentSet), c.saved);
+    EXPECT_EQ(tw->ads().KitConsents(), std::vector<bool>{c.saved == 1});
+
+    for (int start = 2; start <= 3; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      tw->ads().Clear();
+      Open(kMenu);
+      tw->StepSeconds(1.3f);
+      EXPECT_FALSE(Shown("Canvas/Consent Panel"));
+      EXPECT_EQ(tw->prefs().GetInt(pref_keys::ConsentSet), c.saved);
+      EXPECT_EQ(tw->ads().Calls(), (std::vector<std::string>{"InitializeKits", "ShowBanner", "HideCustomBanner"}));
+      EXPECT_EQ(tw->ads().KitConsents(), std::vector<bool>{c.saved == 1});
+    }
+  }
 }
 
 TEST_F(MenuScenesTest, ALaterLaunchOpensOnTheMenuItselfAndItsExitButtonAsksBeforeQuitting) {

@@ -151,6 +151,31 @@ TEST(DropResolution, AnObjectThatFellToTheFloorIsDrawnInFrontOfEveryHigherGround
     EXPECT_GT(cupOrder, r.Item(other)->GetHighestSortingOrder()) << other;
 }
 
+// The ball starts in mid-air, not on ground. Let go on the table it stands there on ground, so
+// the ground sort counts it, whether the first test looks at areas too or only for ground.
+TEST(DropResolution, LetGoOnTheTableAnObjectStandsOnGroundHoweverTheGroundIsLookedFor) {
+  std::vector<int> orders;
+  for (const bool onlyGround : {false, true}) {
+    SCOPED_TRACE(onlyGround ? "DetectOnlyGroundWithinSomething" : "areas and ground");
+    RoomDrop r;
+    ASSERT_TRUE(r.loaded);
+    Interactable* ball = r.Item("Ball");
+    ball->DetectOnlyGroundWithinSomething = onlyGround;
+    ASSERT_FALSE(ball->isOnGround);
+    r.tw.Drag(WorldPoint{6, 3}, WorldPoint{-3.5f, -1.15f}, 0.3f);
+    r.tw.StepSeconds(0.7f);
+    EXPECT_EQ(ball->transform()->parent(), nullptr);
+    EXPECT_NEAR(ball->transform()->position().y, -1.15f, kNear);
+    EXPECT_TRUE(ball->isOnGround);
+    EXPECT_EQ(ball->GetComponent<SpriteRenderer>()->sortingLayerName, "Default_Layer");
+    orders.push_back(ball->GetComponent<SpriteRenderer>()->sortingOrder);
+  }
+  // Renumbered among the ground objects, the same both ways: just in front of the cup, which
+  // stands higher on the table.
+  EXPECT_EQ(orders[0], orders[1]);
+  EXPECT_EQ(orders[0], 370);
+}
+
 TEST(DropResolution, ATrashAreaShrinksTheObjectAwayBeforeSendingItBack) {
   RoomDrop r;
   ASSERT_TRUE(r.loaded);
@@ -226,6 +251,92 @@ TEST(DropResolution, TakingTheObjectBackDuringTheMoveIntoAHandFreesTheCharacter)
   EXPECT_NEAR(r.CupAt().y, -4.5f, kNear);
 }
 
+// Objects that start nested under plain room objects (no area anywhere above them), and a bin
+// that swallows and gives back.
+constexpr const char* kWindowScene = R"({
+  "objects": [
+    { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+      "components": [{ "type": "Camera", "orthographicSize": 5 }] },
+    { "name": "Background", "scale": [24, 10],
+      "components": [{ "type": "SpriteRenderer", "sprite": "sprites/tile.svg", "sortingOrder": -100 }] },
+    { "name": "Hub", "components": [ { "type": "MainScript", "bgTransform": "Background" }, { "type": "ItemMover" } ] },
+    { "name": "Bin", "position": [4, -2],
+      "components": [
+        { "type": "PlacingObjectData", "isTouchedObjectReset": true, "arrayOfPoints": ["Bin/P0"] },
+        { "type": "BoxCollider2D", "size": [1.2, 1.2] } ],
+      "children": [ { "name": "P0" } ] },
+    { "name": "Window", "position": [-3, 1],
+      "children": [ { "name": "Sill", "position": [0.5, -0.5], "rotation": 20,
+        "children": [
+          { "name": "Pot", "position": [0.4, 0.2], "scale": [1.5, 1.5],
+            "components": [
+              { "type": "Interactable", "arrayOfAreasToCollideWith": ["Bin"], "initSortingLayer": "Default_Layer" },
+              { "type": "SortOrderScript" }, { "type": "BoxCollider2D", "size": [0.5, 0.5] },
+              { "type": "SpriteRenderer", "sprite": "sprites/item.svg", "sortingLayerName": "Default_Layer",
+                "sortingOrder": 5 } ] },
+          { "name": "Vase", "position": [-1.2, 0.1],
+            "components": [
+              { "type": "Interactable", "arrayOfAreasToCollideWith": ["Bin"], "isOnGround": true,
+                "initSortingLayer": "Default_Layer" },
+              { "type": "SortOrderScript" }, { "type": "BoxCollider2D", "size": [0.5, 0.5] },
+              { "type": "SpriteRenderer", "sprite": "sprites/item.svg", "sortingLayerName": "Default_Layer",
+                "sortingOrder": 3 } ] } ] } ] }
+  ]
+})";
+
+// How an object stands, to compare where a reset leaves it with where it started.
+struct Stance {
+  std::string parent;
+  Vec3 localPosition, localScale;
+  float rotation;  // world angle
+  std::string layer;
+  int order;
+  bool onGround;
+};
+
+Stance StanceOf(Interactable* item) {
+  const Transform* t = item->transform();
+  const SpriteRenderer* sprite = item->GetComponent<SpriteRenderer>();
+  return {PathOf(t->parent()), t->localPosition, t->localScale, t->rotation(), sprite->sortingLayerName,
+          sprite->sortingOrder, item->isOnGround};
+}
+
+TEST(DropResolution, SentBackAfterADragAnObjectNestedUnderAPlainObjectReturnsWhereItStarted) {
+  struct Case {
+    const char* what;
+    const char* object;
+    Vec2 releaseAt;
+  };
+  const Case cases[] = {
+      {"no place and nothing below", "Window/Sill/Pot", {0, 3}},
+      {"swallowed by the bin and given back", "Window/Sill/Pot", {4, -2}},
+      {"standing on ground at the start, swallowed and given back", "Window/Sill/Vase", {4, -2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld tw{core_room::RoomWorldOptions()};
+    ASSERT_TRUE(tw.LoadSceneJson(kWindowScene, "Window")) << tw.loadErrors();
+    tw.StepFrames(2);
+    Interactable* item = tw.Find(c.object)->GetComponent<Interactable>();
+    const Stance start = StanceOf(item);
+
+    const Vec3 from = item->transform()->position();
+    tw.Drag(WorldPoint{from.x, from.y}, WorldPoint{c.releaseAt.x, c.releaseAt.y}, 0.3f);
+    tw.StepSeconds(0.8f);  // the release, and the bin's shrink before it gives the object back
+
+    const Stance end = StanceOf(item);
+    EXPECT_EQ(end.parent, start.parent);
+    EXPECT_NEAR(end.localPosition.x, start.localPosition.x, 1e-4f);
+    EXPECT_NEAR(end.localPosition.y, start.localPosition.y, 1e-4f);
+    EXPECT_EQ(end.localScale, start.localScale);
+    EXPECT_NEAR(end.rotation, start.rotation, 1e-3f);
+    EXPECT_EQ(end.layer, start.layer);
+    EXPECT_EQ(end.order, start.order);
+    EXPECT_EQ(end.onGround, start.onGround);
+    EXPECT_TRUE(item->isAllowToDrag);
+  }
+}
+
 // Smaller rooms of their own for the area animation and the full starting area.
 constexpr const char* kBowlScene = R"({
   "objects": [
@@ -251,7 +362,7 @@ constexpr const char* kBowlScene = R"({
   ]
 })";
 
-TEST(DropResolution, AnAreaAnimationThatCutsTheMoveShortCompletesThePlacementAtOnce) {
+TEST(DropResolution, AnAreaAnimationThatCutsTheMoveShortEndsThePlacementAtOnce) {
   TestWorld tw{core_room::RoomWorldOptions()};
   ASSERT_TRUE(tw.LoadSceneJson(kBowlScene, "Bowl")) << tw.loadErrors();
   tw.StepFrames(1);
@@ -266,15 +377,87 @@ TEST(DropResolution, AnAreaAnimationThatCutsTheMoveShortCompletesThePlacementAtO
   EXPECT_EQ(bone->transform()->localPosition, Vec3(0, 0, 0));  // sits exactly on its point
   EXPECT_EQ(tw.Find("Bowl")->GetComponent<Animator>()->currentState(), "nibble");
   EXPECT_FALSE(tw.Find("Bowl")->GetComponent<Interactable>()->isAllowToChangeAnimation);
-  // Placed now: the event, the hand's character free again, the "Default" layer.
-  EXPECT_EQ(placed.events, (std::vector<std::string>{"Bowl/P0"}));
+  // Ended now: the hand's character free again, the "Default" layer; no placed event.
+  EXPECT_TRUE(placed.events.empty());
   EXPECT_TRUE(pup->isAllowToDrag);
   EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingLayerName, "Default");
   EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingOrder, 12);
 
-  tw.StepSeconds(0.5f);  // the cut move never completes a second time
-  EXPECT_EQ(placed.events.size(), 1u);
+  tw.StepSeconds(0.5f);  // the cut move never completes later
+  EXPECT_EQ(placed.events.size(), 0u);
   EXPECT_EQ(bone->transform()->localPosition, Vec3(0, 0, 0));
+}
+
+// The same animation reached by the finger, in a hand and in a basket that re-sorts what it holds.
+constexpr const char* kNibbleScene = R"({
+  "objects": [
+    { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+      "components": [{ "type": "Camera", "orthographicSize": 5 }] },
+    { "name": "Background", "scale": [24, 10],
+      "components": [{ "type": "SpriteRenderer", "sprite": "sprites/tile.svg", "sortingOrder": -100 }] },
+    { "name": "Hub", "components": [ { "type": "MainScript", "bgTransform": "Background" }, { "type": "ItemMover" } ] },
+    { "name": "Pup", "tag": "Character", "position": [-3, -2],
+      "components": [ { "type": "CharacterManager" }, { "type": "SpriteRenderer", "sortingOrder": 0 } ] },
+    { "name": "Bowl", "tag": "handObject", "position": [0, 0],
+      "components": [
+        { "type": "PlacingObjectData", "arrayOfPoints": ["Bowl/P0"], "isManualMode": true,
+          "sortingOrderOfPlacingObject": 12, "character": "Pup" },
+        { "type": "Animator", "controller": ["anims/nibble.anim.json"], "playOnStart": false },
+        { "type": "BoxCollider2D", "size": [2, 1] } ],
+      "children": [ { "name": "P0", "position": [0.5, 0] } ] },
+    { "name": "Basket", "position": [4, 0],
+      "components": [
+        { "type": "PlacingObjectData", "arrayOfPoints": ["Basket/P0"], "isManualMode": true,
+          "sortingOrderOfPlacingObject": 14, "sortObjectAccordingToPlace": true },
+        { "type": "Animator", "controller": ["anims/nibble.anim.json"], "playOnStart": false },
+        { "type": "BoxCollider2D", "size": [2, 1] } ],
+      "children": [
+        { "name": "P0", "position": [0.5, 0] },
+        { "name": "Crumb", "position": [-0.5, -0.3],
+          "components": [ { "type": "Interactable" }, { "type": "SpriteRenderer", "sortingOrder": 0 } ] } ] },
+    { "name": "Bone", "position": [-4, 2.5],
+      "components": [
+        { "type": "Interactable", "arrayOfAreasToCollideWith": ["Bowl", "Basket"],
+          "animationToTrigger": "anims/nibble.anim.json" },
+        { "type": "SortOrderScript" }, { "type": "BoxCollider2D", "size": [0.5, 0.5] },
+        { "type": "SpriteRenderer", "sprite": "sprites/item.svg", "sortingOrder": 0 } ] }
+  ]
+})";
+
+// The area's animation takes the object from its point: the placement ends there (the hand's
+// character free again, off the drag layer), but the object was never placed by a move, so the
+// placed event's listeners hear nothing and the area is not re-sorted.
+TEST(DropResolution, AnAreaAnimationThatTakesTheObjectRaisesNoPlacedEventAndSortsNothing) {
+  struct Case {
+    const char* area;
+    int order;
+  };
+  for (const Case& c : {Case{"Bowl", 12}, Case{"Basket", 14}}) {
+    SCOPED_TRACE(c.area);
+    TestWorld tw{core_room::RoomWorldOptions()};
+    ASSERT_TRUE(tw.LoadSceneJson(kNibbleScene, "Nibble")) << tw.loadErrors();
+    tw.StepFrames(1);
+    PlacedLog placed;
+    placed.Listen(tw.Find("Bowl")->GetComponent<PlacingObjectData>());
+    placed.Listen(tw.Find("Basket")->GetComponent<PlacingObjectData>());
+    Interactable* bone = tw.Find("Bone")->GetComponent<Interactable>();
+    SpriteRenderer* crumb = tw.Find("Basket/Crumb")->GetComponent<SpriteRenderer>();
+    const int crumbOrder = crumb->sortingOrder;
+
+    const Vec3 area = tw.Find(c.area)->transform()->position();
+    tw.Drag(WorldPoint{-4, 2.5f}, WorldPoint{area.x, area.y}, 0.3f);
+    tw.StepSeconds(0.1f);
+    EXPECT_EQ(PathOf(bone->transform()->parent()), std::string(c.area) + "/P0");
+    EXPECT_EQ(bone->transform()->localPosition, Vec3(0, 0, 0));
+    EXPECT_EQ(tw.Find(c.area)->GetComponent<Animator>()->currentState(), "nibble");
+    EXPECT_TRUE(tw.Find("Pup")->GetComponent<Interactable>()->isAllowToDrag);
+    EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingLayerName, "Default");
+    EXPECT_EQ(bone->GetComponent<SpriteRenderer>()->sortingOrder, c.order);
+
+    tw.StepSeconds(0.5f);
+    EXPECT_TRUE(placed.events.empty());
+    EXPECT_EQ(crumb->sortingOrder, crumbOrder);
+  }
 }
 
 TEST(DropResolution, AMoveIntoAPointCompletesSafelyWhenTheAreaIsGone) {

@@ -387,15 +387,15 @@ TEST_F(ResetTest, AnObjectFromAPointTakesTheFirstFreePointOfItsArea) {
   EXPECT_TRUE(tw.log().Contains("40"));
 }
 
-TEST_F(ResetTest, UnderANestedPlainObjectItReturnsToTheOriginOfWhereItIsNow) {
-  // Its start's parent (Lamp) sits under Shelf, which is no area: the origin of the current parent.
+TEST_F(ResetTest, UnderANestedPlainObjectItGoesBackUnderItWhereItStarted) {
+  // Its start's parent (Lamp) sits under Shelf, which is no area: back where it started under Lamp.
   Interactable* bulb = Item(tw, "Shelf/Lamp/Bulb");
   bulb->transform()->localPosition = {1, 1, 0};
   bulb->transform()->localScale = {2, 2, 2};
   bulb->isAllowToDrag = false;
   bulb->ResetMe();
   EXPECT_EQ(bulb->transform()->parent(), tw.Find("Shelf/Lamp")->transform());
-  EXPECT_EQ(bulb->transform()->localPosition, Vec3(0, 0, 0));
+  EXPECT_EQ(bulb->transform()->localPosition, Vec3(0.2f, 0.3f, 0));
   EXPECT_EQ(bulb->transform()->localScale, Vec3(1, 1, 1));
   EXPECT_TRUE(bulb->isAllowToDrag);
 }

@@ -323,6 +323,32 @@ TEST_F(ItemMoverTest, LiftingTakesTheObjectOutOfTheRoomOntoTheDragLayer) {
   interactable->OnTouchEnded.Remove(&endCounter, &Counter::Hit);
 }
 
+// A call, a notification or the window losing the pointer takes the finger away: the input seam
+// reports the touch as cancelled, and what it began ends as a lift would end it.
+TEST_F(ItemMoverTest, ATouchTheSystemCancelsEndsAsALiftDoes) {
+  LoadRoom();
+  Press({-3.5f, -0.95f});
+  ASSERT_EQ(Selected(), tw.Find("Cup"));
+  MoveTo({-1, 2});
+  tw.FingerCancel();
+  tw.StepFrames(1);
+  EXPECT_FALSE(tw.audio().IsPlaying("sounds/hold_loop.wav"));
+  tw.StepSeconds(0.1f);
+  EXPECT_EQ(Selected(), nullptr);
+  EXPECT_FALSE(CameraController::stop);
+  EXPECT_FALSE(ItemMover::instance->stop);
+  tw.StepSeconds(0.6f);  // let go in mid-air: it falls to the floor
+  EXPECT_NEAR(T("Cup")->position().y, -4.5f, 0.03f);
+  EXPECT_EQ(tw.Find("Cup")->GetComponent<SpriteRenderer>()->sortingLayerName, "Default_Layer");
+
+  Load(Prop("Drum", 1, 1, R"({ "type": "PlayDrumSoundScript" })"));
+  g_calls.clear();
+  Press({1, 1});
+  tw.FingerCancel();
+  tw.StepSeconds(0.1f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"start PlayDrumSoundScript", "stop PlayDrumSoundScript"}));
+}
+
 TEST_F(ItemMoverTest, PickUpSoundsPlayAndTheLoopStopsAtRelease) {
   LoadRoom();
   tw.audio().Clear();

@@ -7,4 +7,4 @@ void AbsentAdLayer::HideBanner() {}
 void AbsentAdLayer::ShowCustomBanner() {}
 void AbsentAdLayer::HideCustomBanner() {}
 void AbsentAdLayer::ShowInterstitial() {}
-void AbsentAdLayer::InitializeKits() {}
+void AbsentAdLayer::StartKits(bool) {}

@@ -11,5 +11,7 @@ class AbsentAdLayer : public AdLayer {
   void ShowCustomBanner() override;
   void HideCustomBanner() override;
   void ShowInterstitial() override;
-  void InitializeKits() override;
+
+ protected:
+  void StartKits(bool consentGiven) override;
 };

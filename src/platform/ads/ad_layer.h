@@ -13,6 +13,11 @@ class AdLayer {
   virtual void HideCustomBanner() = 0;
   // A full-screen advertisement.
   virtual void ShowInterstitial() = 0;
-  // Starts the advertising kits; once, at start-up.
-  virtual void InitializeKits() = 0;
+  // Starts the advertising kits; once, at start-up, after the consent step. The kits obey the
+  // grown-up's answer: without consent (also when none is given) they ask for nothing chosen from
+  // what they know of the player.
+  void InitializeKits(bool consentGiven = false) { StartKits(consentGiven); }
+
+ protected:
+  virtual void StartKits(bool consentGiven) = 0;
 };

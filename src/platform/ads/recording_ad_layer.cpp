@@ -6,4 +6,7 @@ void RecordingAdLayer::HideBanner() { m_calls.emplace_back("HideBanner"); }
 void RecordingAdLayer::ShowCustomBanner() { m_calls.emplace_back("ShowCustomBanner"); }
 void RecordingAdLayer::HideCustomBanner() { m_calls.emplace_back("HideCustomBanner"); }
 void RecordingAdLayer::ShowInterstitial() { m_calls.emplace_back("ShowInterstitial"); }
-void RecordingAdLayer::InitializeKits() { m_calls.emplace_back("InitializeKits"); }
+void RecordingAdLayer::StartKits(bool consentGiven) {
+  m_calls.emplace_back("InitializeKits");
+  m_kitConsents.push_back(consentGiven);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A test double: records every request by name ("ShowBanner", "InitializeKits", ...) in call order,
-// whether or not it reports itself present; the present flag only answers IsPresent.
+// whether or not it reports itself present; the present flag only answers IsPresent. The consent
+// answer each start of the kits was given is kept apart, in order (KitConsents).
 
 #include <string>
 #include <vector>
@@ -15,13 +16,20 @@ class RecordingAdLayer : public AdLayer {
   void ShowCustomBanner() override;
   void HideCustomBanner() override;
   void ShowInterstitial() override;
-  void InitializeKits() override;
 
   void SetPresent(bool present) { m_present = present; }
   const std::vector<std::string>& Calls() const { return m_calls; }
-  void Clear() { m_calls.clear(); }
+  const std::vector<bool>& KitConsents() const { return m_kitConsents; }
+  void Clear() {
+    m_calls.clear();
+    m_kitConsents.clear();
+  }
+
+ protected:
+  void StartKits(bool consentGiven) override;
 
  private:
   bool m_present = true;
   std::vector<std::string> m_calls;
+  std::vector<bool> m_kitConsents;
 };
