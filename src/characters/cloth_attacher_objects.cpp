@@ -217,7 +217,8 @@ bool ClothAttacherObjects::OfferToArea(PlacingObjectData& area, const Collider2D
 void ClothAttacherObjects::PlaceAtPoint(PlacingObjectData& area, int pointIndex, bool fromContact) {
   Transform* point = area.arrayOfPoints[pointIndex].Get();
   Transform* self = transform();
-  if (fromContact) PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.Get());
+  if (fromContact)
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.Get());
   self->SetParent(point, true);
   self->localScale = originalScale;
   ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sorting_layers::DefaultLayer);

@@ -50,8 +50,8 @@ class ClothAttacherObjects : public Interactable {
   Ref<GameObject> clothChangeObject;  // the wardrobe that moves on after a male character was dressed
   std::vector<AssetRef<Sprite>> arrayOfFoldedTextures;
   std::vector<AssetRef<Sprite>> arrayOfUnfoldedTextures;  // same indices as the folded ones
-  int currentIndexHolding = 0;  // the dress number it puts on: an index into the character's arrayOfDress
-  std::string targetObjectTag;  // the tag of the characters' colliders that can wear it
+  int currentIndexHolding = 0;           // the dress number it puts on: an index into the character's arrayOfDress
+  std::string targetObjectTag;           // the tag of the characters' colliders that can wear it
   Ref<SpriteRenderer> mySpriteRenderer;  // its own, looked up before the first frame
   AssetRef<Sprite> currentDressSprite;
   AssetRef<Sprite> currentPantSprite;

@@ -37,8 +37,8 @@ inline std::string PathOf(const Transform* t) {
 }
 
 inline int CountLines(const LogCapture& log, const std::string& text) {
-  return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                        [&](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(log.Lines().begin(), log.Lines().end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 // A new run of the program (the wardrobe's class-level lists empty), then the room.
