@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr float kSlideSeconds = 0.8f;         // open and close
+constexpr float kSlideSeconds = 0.8f;  // open and close
 constexpr float kEmojiHideSeconds = 0.2f;
 constexpr float kMakeRoomSeconds = 0.25f;
-constexpr float kOccupiedDistance = 100;       // an occupied point, for the nearest empty one
-constexpr int kCharacterChildren = 4;          // a character with its emoji buttons as children 2 and 3
+constexpr float kOccupiedDistance = 100;  // an occupied point, for the nearest empty one
+constexpr int kCharacterChildren = 4;     // a character with its emoji buttons as children 2 and 3
 constexpr int kEmojiButton = 2;
 constexpr int kEmojiCloseButton = 3;
 
@@ -132,8 +132,10 @@ void CharacterBarController::Start() {
     }
   }
 
-  if (Transform* panel = characterPanelTransform.Get()) characterPanelButton = panel->gameObject()->GetComponent<Button>();
-  if (Button* button = characterPanelButton.Get()) button->onClick.AddListener(this, &CharacterBarController::PanelButtonFunction);
+  if (Transform* panel = characterPanelTransform.Get())
+    characterPanelButton = panel->gameObject()->GetComponent<Button>();
+  if (Button* button = characterPanelButton.Get())
+    button->onClick.AddListener(this, &CharacterBarController::PanelButtonFunction);
 
   ClosePanel();  // every room starts with the bar closing, then hidden
 }
@@ -202,7 +204,8 @@ void CharacterBarController::OpenPanel() {
   gameObject()->SetActive(true);
   ScaleUpCharacter();
 
-  if (Transform* panel = characterPanelTransform.Get()) DOLocalMoveY(panel, ButtonYPositionWithShowingPanel, kSlideSeconds);
+  if (Transform* panel = characterPanelTransform.Get())
+    DOLocalMoveY(panel, ButtonYPositionWithShowingPanel, kSlideSeconds);
   DOLocalMoveY(transform(), originalPositionY + panelHeight, kSlideSeconds);
   Transform* camera = CameraTransform();
   if (!camera) return;
@@ -227,7 +230,8 @@ void CharacterBarController::ClosePanel() {
   ResetThreadAttachmentsIn(*gameObject());
   ScaleDownCharacter();
 
-  if (Transform* panel = characterPanelTransform.Get()) DOLocalMoveY(panel, ButtonYPositionWithHiddenPanel, kSlideSeconds);
+  if (Transform* panel = characterPanelTransform.Get())
+    DOLocalMoveY(panel, ButtonYPositionWithHiddenPanel, kSlideSeconds);
   SetActive(leftButton, false);
   SetActive(rightButton, false);
   DOLocalMoveY(transform(), originalPositionY, kSlideSeconds);

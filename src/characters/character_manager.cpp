@@ -42,8 +42,8 @@ constexpr float kFallSeconds = 0.5f;
 constexpr float kEmojiShowSeconds = 0.2f;
 constexpr float kEmojiHideSeconds = 0.2f;
 constexpr float kEmojiHideFromResetSeconds = 1.0f;
-constexpr float kNeighbourRadius = 2.0f;   // world units: the depth rule looks this far for characters
-constexpr float kSameSpot = 0.1f;          // world units: a character this close stands on the same spot
+constexpr float kNeighbourRadius = 2.0f;    // world units: the depth rule looks this far for characters
+constexpr float kSameSpot = 0.1f;           // world units: a character this close stands on the same spot
 constexpr float kGroundProbeRadius = 0.1f;  // as the base's DetectNearestGround(true)
 constexpr float kGroundMaxDistance = 100;   // as the base's fall: farther ground is never a target
 constexpr float kBarPickUpBelowY = -5;      // a drag that began lower began in the bar
@@ -292,8 +292,7 @@ void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
     highest = std::max(highest, character->GetHighestSortingOrder());
   }
   // Truncation toward zero on both terms: a 960 px screen and y −2.05 give |480 − (−20)| = 500.
-  const int order =
-      std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(10 * position.y)) + highest;
+  const int order = std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(10 * position.y)) + highest;
   ChangeMySortingOrderAccordingToPlace(order, sorting_layers::DefaultLayer);
   if (isOnGround) {
     if (SortOrderManager* sorter = RoomSorter()) sorter->SortItems();

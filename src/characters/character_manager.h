@@ -64,12 +64,12 @@ class CharacterManager : public Interactable {
   bool is_check = false;  // this character's emoji menu is open
   int currentDressNumber = 0;
   int currentPantNumber = 0;
-  bool AutoGetParts = false;  // the hands found by name ("LeftArm_3", "RightArm_3") on Start
+  bool AutoGetParts = false;                  // the hands found by name ("LeftArm_3", "RightArm_3") on Start
   std::vector<Ref<GameObject>> arrayOfHands;  // [0] left, [1] right; two empty entries at first
   Ref<GameObject> eye;
   Ref<GameObject> head;
   std::vector<Ref<PlacingObjectData>> arrayOfBodyParts;  // every active area in the hierarchy, on Start
-  bool stopRecursion = false;  // ResetMyCharacter retries the drop only once
+  bool stopRecursion = false;                            // ResetMyCharacter retries the drop only once
   bool stopAnimationEvent = false;
   bool isInCharacterBar = true;
   bool isMale = false;

@@ -1,10 +1,9 @@
-#include "characters/character_bar_controller.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "characters/character_bar_controller.h"
 #include "characters/character_room.h"
 #include "core/character_bar_link.h"
 #include "core/item_mover.h"
@@ -230,8 +229,8 @@ TEST(CharacterBar, ACharacterLetGoOverTheBarIsTakenBackAndLetsGoOfWhatItHeld) {
   r.OpenBar();
   r.DropAt("Kid", {0, -3.9f});
   r.tw.StepSeconds(0.3f);
-  r.DropAt("Cup", {-0.6f, -3.7f});    // its left hand
-  r.DropAt("Glasses", {0, -3.3f});    // its eyes
+  r.DropAt("Cup", {-0.6f, -3.7f});  // its left hand
+  r.DropAt("Glasses", {0, -3.3f});  // its eyes
   r.tw.StepSeconds(0.3f);
   CharacterManager* kid = r.Character("Kid");
   ASSERT_EQ(ParentName(r.cup->transform()), "P0");

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_room.h"
 #include "core/item_mover.h"
 #include "core/pref_keys.h"
 #include "core/sort_order_manager.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs/preferences.h"
-#include "characters/character_room.h"
 
 namespace {
 
@@ -52,6 +52,7 @@ TEST(Character, EveryWayADropFromTheOpenBarEnds) {
     r.tw.Find("Table")->SetActive(false);
     r.tw.Find("Floor")->SetActive(false);
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"into the seat's free point", nullptr, {-5, -1}, "S0", {-5, -1}, "Default_Layer", 40, false, {"S0"}, 1, "sit",
        false},
@@ -73,6 +74,7 @@ TEST(Character, EveryWayADropFromTheOpenBarEnds) {
       {"over a full seat with nothing below: back into the bar", seatFullNothingBelow, {-5, -1}, "P0", {-2, -6},
        "Character_Layer", 3, false, {}, 0, "stand", true},
   };
+  // clang-format on
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,7 +234,7 @@ TEST(Character, SentToTheBarItsHeldThingsGoHome) {
   Room r;
   ASSERT_TRUE(r.loaded);
   CharacterManager* bob = r.Character("Bob");
-  r.DropAt("Cup", {3.6f, -3.8f});  // into Bob's right hand
+  r.DropAt("Cup", {3.6f, -3.8f});    // into Bob's right hand
   EXPECT_FALSE(bob->isAllowToDrag);  // while the cup moves into the hand
   r.tw.StepSeconds(0.3f);
   EXPECT_TRUE(bob->isAllowToDrag);

@@ -50,8 +50,8 @@ inline std::string PathOf(const Transform* t) {
 inline std::string ParentName(const Transform* t) { return t->parent() ? t->parent()->gameObject()->name : ""; }
 
 inline int CountLines(const LogCapture& log, const std::string& text) {
-  return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                        [&](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(log.Lines().begin(), log.Lines().end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 // Every placed event of an area, as the point's name.
@@ -65,8 +65,7 @@ class Room {
  public:
   // `screenHeight` in pixels (the width stays 1280); `edit` may change the scene's text first;
   // `settle`: wait until the bar has closed, as every room starts.
-  explicit Room(int screenHeight = 720, const std::function<void(std::string&)>& edit = nullptr,
-                bool settle = true) {
+  explicit Room(int screenHeight = 720, const std::function<void(std::string&)>& edit = nullptr, bool settle = true) {
     StartNewRun();
     tw.device().SetScreenSize(1280, screenHeight);
     if (edit) {
@@ -78,8 +77,8 @@ class Room {
     }
     EXPECT_TRUE(loaded) << tw.loadErrors();
     if (!loaded) return;
-    for (const char* name : {"Kid", "Ann"}) characters[name] = tw.Find(std::string("Main Camera/CharacterBar/") +
-                                                                       (name[0] == 'K' ? "P0/" : "P1/") + name);
+    for (const char* name : {"Kid", "Ann"})
+      characters[name] = tw.Find(std::string("Main Camera/CharacterBar/") + (name[0] == 'K' ? "P0/" : "P1/") + name);
     for (const char* name : {"Bob", "Dan"}) characters[name] = tw.Find(name);
     cup = tw.Find("Cup");
     glasses = tw.Find("Glasses");
