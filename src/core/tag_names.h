@@ -11,5 +11,7 @@ inline constexpr const char* HandObject = "handObject";  // a character's hand, 
 inline constexpr const char* Balloon = "Balloon";        // floats up when let go in mid-air
 inline constexpr const char* Trash = "trash";            // an area whose points draw on "Default_Layer"
 inline constexpr const char* Liquid = "liquid";          // a food container a character empties, not eats up
+inline constexpr const char* MaleDress = "maleDress";    // a cloth that characters marked male wear
+inline constexpr const char* FemaleDress = "femaleDress";  // a cloth that characters marked female wear
 
 }  // namespace tags

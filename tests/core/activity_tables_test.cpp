@@ -20,8 +20,8 @@ namespace {
 const std::set<std::string, std::less<>> kNotYetBuilt = {
     "StateChangerObject", "SwitcherObject", "LockerObject",        "Emoji_Handler",  "Emoji_Selected",
     "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",     "PlayDrumSoundScript",
-    "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "MaleClothesChangingScript",
-    "Stop_wheel",         "JuiceHandler",   "Photo_Click",
+    "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "Stop_wheel",
+    "JuiceHandler",       "Photo_Click",
 };
 
 std::set<std::string, std::less<>> StartNames() {
