@@ -110,7 +110,9 @@ TEST(Character, EveryWayADropFromTheOpenBarEnds) {
     EXPECT_EQ(kid->GetComponent<PlacingObjectData>()->enabled(), !c.inBar);
     EXPECT_FLOAT_EQ(r.Child("Kid", 2)->localScale.x, c.inBar ? 0 : 1);
     EXPECT_FLOAT_EQ(r.Child("Kid", 3)->localScale.x, c.inBar ? 0 : 1);
-    if (c.inBar || c.order == 40) EXPECT_EQ(kid->transform()->localScale, Vec3(0.7f, 0.7f, 1));  // its own scale
+    if (c.inBar || c.order == 40) {
+      EXPECT_EQ(kid->transform()->localScale, Vec3(0.7f, 0.7f, 1));  // its own scale
+    }
   }
 }
 
@@ -261,7 +263,9 @@ TEST(Character, DressesSwitchByTheirPicturesAndAreRememberedPantsByThemselves) {
   EXPECT_EQ(kid->currentPantNumber, 0);
   auto dress = [&](int i) { return kid->arrayOfDress[i]->GetComponent<SpriteRenderer>(); };
 
-  MethodArg one{MethodArgKind::Int, 0};
+  MethodArg one;
+  one.kind = MethodArgKind::Int;
+  one.intValue = 0;
   kid->CallMethod("ChangeMyDressTo", one);
   EXPECT_FALSE(kid->defaultDress->activeSelf());
   EXPECT_TRUE(dress(0)->enabled());
