@@ -144,12 +144,16 @@ void CharacterBarController::OnEnable() {
   MainScript::OnMouseDown.Add(this, &CharacterBarController::OnTouchBegin);
   MainScript::OnMouseMoved.Add(this, &CharacterBarController::OnTouchMoved);
   MainScript::OnMouseEnded.Add(this, &CharacterBarController::OnTouchEnded);
+  // A touch the system cancels (a call, the window losing the pointer) ends as a lift does, so a
+  // character carried over the bar is taken in rather than left hanging from the finger.
+  MainScript::OnMouseCancelled.Add(this, &CharacterBarController::OnTouchEnded);
 }
 
 void CharacterBarController::OnDisable() {
   MainScript::OnMouseDown.Remove(this, &CharacterBarController::OnTouchBegin);
   MainScript::OnMouseMoved.Remove(this, &CharacterBarController::OnTouchMoved);
   MainScript::OnMouseEnded.Remove(this, &CharacterBarController::OnTouchEnded);
+  MainScript::OnMouseCancelled.Remove(this, &CharacterBarController::OnTouchEnded);
 }
 
 Transform* CharacterBarController::CameraTransform() const {
@@ -373,9 +377,9 @@ void CharacterBarController::OnTouchEnded() {
   if (!InsideBar(dragged->transform()->position())) return;
 
   ItemMover::selectedItem = nullptr;  // the bar takes this drop: the mover resolves nothing
-  std::vector<SpriteRenderer*> sprites;
-  dragged->GetComponentsInChildren<SpriteRenderer>(sprites, false);
-  for (SpriteRenderer* sprite : sprites) sprite->sortingLayerName = sorting_layers::CharacterLayer;
+  m_sprites.clear();
+  dragged->GetComponentsInChildren<SpriteRenderer>(m_sprites, false);
+  for (SpriteRenderer* sprite : m_sprites) sprite->sortingLayerName = sorting_layers::CharacterLayer;
 
   auto* character = dragged->GetComponent<CharacterManager>();
   if (character) character->ResetToCharacterBar();

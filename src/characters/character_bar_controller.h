@@ -98,4 +98,7 @@ class CharacterBarController : public Component,
   static GameObject* OccupantOf(const Transform* point);
   void ShrinkEmojiButtons();
   Transform* CameraTransform() const;
+
+  // Reused by every take-in, so a release allocates nothing once warm.
+  std::vector<SpriteRenderer*> m_sprites;
 };

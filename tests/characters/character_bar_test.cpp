@@ -190,6 +190,27 @@ TEST(CharacterBar, ACharacterCarriedOverTheBarMakesRoomAndIsTakenIn) {
   EXPECT_EQ(OccupantsOf(r, 2), std::vector<std::string>{"Ann"});
 }
 
+// A touch the system cancels over the open bar ends as a lift there: the character is taken in.
+TEST(CharacterBar, ACharacterWhoseTouchIsCancelledOverTheBarIsTakenIn) {
+  Room r;
+  ASSERT_TRUE(r.loaded);
+  r.OpenBar();
+  r.DropAt("Kid", {0, -3.9f});
+  r.tw.StepSeconds(0.3f);
+  ASSERT_FALSE(r.Character("Kid")->isInCharacterBar);
+
+  r.tw.FingerDown(WorldPoint{0, -3.9f});
+  r.tw.StepFrames(2);
+  r.tw.FingerMoveTo(WorldPoint{1.8f, kBarY});
+  r.tw.StepFrames(2);
+  r.tw.FingerCancel();
+  r.tw.StepSeconds(0.5f);
+  EXPECT_EQ(OccupantsOf(r, 2), std::vector<std::string>{"Kid"});
+  EXPECT_TRUE(r.Character("Kid")->isInCharacterBar);
+  EXPECT_EQ(r.RootSprite("Kid")->sortingLayerName, "Character_Layer");
+  EXPECT_EQ(ItemMover::selectedItem.Get(), nullptr);
+}
+
 // Kid, taken from the first point, is carried over the empty last one: Ann, between two empty
 // points, stays where she is.
 TEST(CharacterBar, CarriedOverAnEmptyPointNobodyMoves) {
