@@ -56,12 +56,16 @@ void MaleClothesChangingScript::Step(int by) {
   const int n = maxCountOfEachList.front();
   if (n <= 0) return;
   const int s = startingPointOfEachList.front();
-  if (GameObject* shown = ClothAtHome(s)) shown->SetActive(false);
   int next = s + by;
   if (next >= n) next = 0;
   if (next < 0) next = n - 1;
   startingPointOfEachList.front() = next;
-  if (GameObject* cloth = ClothAtHome(next)) cloth->SetActive(true);
+  // Every other cloth at home is hidden, not only the one the index named: the index belongs to
+  // the run, and a room opened again shows its own first cloth, which would otherwise stay shown
+  // beside the next.
+  for (int i = 0; i < static_cast<int>(m_firstRow.size()); ++i) {
+    if (GameObject* cloth = ClothAtHome(i)) cloth->SetActive(i == next);
+  }
 }
 
 GameObject* MaleClothesChangingScript::ClothAtHome(int index) const {

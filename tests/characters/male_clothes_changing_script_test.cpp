@@ -94,4 +94,19 @@ TEST(MaleClothesChangingScript, TheShownClothBelongsToTheRunNotToTheScene) {
   EXPECT_EQ(r.tw.audio().Count(AudioEvent::OneShot, "sounds/tap.wav"), 1);
 }
 
+// The index that counts belongs to the run, but the room opened again shows its own first cloth:
+// a tap shows one cloth of the row, never that one and another.
+TEST(MaleClothesChangingScript, AfterTheRoomOpensAgainATapStillShowsOneCloth) {
+  Room r;
+  ASSERT_TRUE(r.loaded);
+  r.TapWardrobe();
+  r.TapWardrobe();
+  ASSERT_EQ(r.ShownShirts(), std::vector<int>{2});
+  ASSERT_TRUE(r.tw.LoadScene(kRoom));
+  r.tw.StepFrames(2);
+  ASSERT_EQ(r.ShownShirts(), std::vector<int>{0});  // as the room is built
+  r.TapWardrobe();
+  EXPECT_EQ(r.ShownShirts(), std::vector<int>{3});  // the run's index moved on from 2
+}
+
 }  // namespace
