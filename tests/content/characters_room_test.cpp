@@ -195,7 +195,6 @@ TEST(CharactersRoom, TheGirlGoesFromTheBarToTheSofaToTheFloorAndBack) {
   // Lower on the screen than everything on the table, she is drawn in front of all of it.
   for (const char* prop : {"Cup", "Cone ", "glass", "Cookie"}) EXPECT_GT(Lowest(girl), Highest(r.tw->Find(prop))) << prop;
   // The boy let go lower still is drawn in front of her.
-  r.StandOnFloor("Boy", -4.5f);
   r.Carry(r.Character("Boy"), {-4.5f, -4.2f});
   r.tw->StepSeconds(0.3f);
   EXPECT_GT(Lowest(r.Character("Boy")), Highest(girl));
