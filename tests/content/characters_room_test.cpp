@@ -10,8 +10,8 @@
 #include <climits>
 #include <iterator>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,8 @@ namespace {
 
 constexpr const char* kRoomFile = PLAYHOUSE_TEST_DATA "/content/characters_room.json";
 constexpr const char* kNames[] = {"Girl", "Boy", "Grandmother", "Toddler"};
-constexpr float kNear = 0.03f;      // world units: the finger lands on whole pixels
-constexpr float kFloorY = -3.6f;    // where things stand that fall to the floor
+constexpr float kNear = 0.03f;        // world units: the finger lands on whole pixels
+constexpr float kFloorY = -3.6f;      // where things stand that fall to the floor
 constexpr float kBarPickUpY = -4.6f;  // carried straight up out of the open bar to here first
 
 std::string ParentName(const GameObject* o) {
@@ -172,9 +172,9 @@ TEST(CharactersRoom, TheGirlGoesFromTheBarToTheSofaToTheFloorAndBack) {
   EXPECT_NEAR(At(girl).x, seat.x, 1e-4f);
   EXPECT_NEAR(At(girl).y, seat.y, 1e-4f);
   EXPECT_EQ(manager->GetLowesetSortingOrder(), 380);  // the sofa's order on "Default_Layer"
-  for (SpriteRenderer* s : std::vector<SpriteRenderer*>{
-           girl->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>(),
-           r.Part("Girl", "Body/Head/Eyes")->GetComponent<SpriteRenderer>()})
+  for (SpriteRenderer* s :
+       std::vector<SpriteRenderer*>{girl->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>(),
+                                    r.Part("Girl", "Body/Head/Eyes")->GetComponent<SpriteRenderer>()})
     EXPECT_EQ(s->sortingLayerName, "Default_Layer");
   EXPECT_EQ(girl->transform()->localScale, Vec3(1, 1, 1));
   EXPECT_FALSE(manager->isInCharacterBar);
@@ -193,7 +193,8 @@ TEST(CharactersRoom, TheGirlGoesFromTheBarToTheSofaToTheFloorAndBack) {
   EXPECT_EQ(r.Pose("Girl"), "standing");
   EXPECT_NEAR(At(r.Part("Girl", "Body")).y, -3.7f + 1.05f, 0.02f);
   // Lower on the screen than everything on the table, she is drawn in front of all of it.
-  for (const char* prop : {"Cup", "Cone ", "glass", "Cookie"}) EXPECT_GT(Lowest(girl), Highest(r.tw->Find(prop))) << prop;
+  for (const char* prop : {"Cup", "Cone ", "glass", "Cookie"})
+    EXPECT_GT(Lowest(girl), Highest(r.tw->Find(prop))) << prop;
   // The boy let go lower still is drawn in front of her.
   r.Carry(r.Character("Boy"), {-4.5f, -4.2f});
   r.tw->StepSeconds(0.3f);
@@ -254,9 +255,17 @@ TEST(CharactersRoom, EveryCharacterFitsTheBarTheFloorTheSofaAndTheBed) {
     for (SpriteRenderer* s : sprites) orders.insert(s->sortingOrder);
     EXPECT_EQ(orders.size(), sprites.size());
     auto order = [&](const char* part) { return r.Part(name, part)->GetComponent<SpriteRenderer>()->sortingOrder; };
-    const char* backToFront[] = {"Shadow", "Body/Legs", "Body/Pants/Pants 1", "Body/Dress/Default", "Body/LeftArm_3",
-                                 "Body/LeftArm_3/LeftHand", "Body/RightArm_3", "Body/Head", "Body/Head/Eyes",
-                                 "Body/Head/Eyelids", "Body/Head/MouthArea/Mouth Closed"};
+    const char* backToFront[] = {"Shadow",
+                                 "Body/Legs",
+                                 "Body/Pants/Pants 1",
+                                 "Body/Dress/Default",
+                                 "Body/LeftArm_3",
+                                 "Body/LeftArm_3/LeftHand",
+                                 "Body/RightArm_3",
+                                 "Body/Head",
+                                 "Body/Head/Eyes",
+                                 "Body/Head/Eyelids",
+                                 "Body/Head/MouthArea/Mouth Closed"};
     for (size_t i = 1; i < std::size(backToFront); ++i)
       EXPECT_GT(order(backToFront[i]), order(backToFront[i - 1])) << backToFront[i];
     EXPECT_GT(order("Body"), order("Shadow"));
@@ -349,9 +358,9 @@ TEST(CharactersRoom, AClothDressesOnlyTheCharactersOfItsKind) {
     bool dressed;
   };
   const Case cases[] = {
-      {"Dress", "Girl", true},   {"Dress", "Grandmother", true}, {"Dress", "Toddler", true}, {"Dress", "Boy", false},
-      {"T-shirt", "Boy", true}, {"T-shirt", "Toddler", true},   {"T-shirt", "Girl", false},
-      {"T-shirt", "Grandmother", false},
+      {"Dress", "Girl", true},    {"Dress", "Grandmother", true},    {"Dress", "Toddler", true},
+      {"Dress", "Boy", false},    {"T-shirt", "Boy", true},          {"T-shirt", "Toddler", true},
+      {"T-shirt", "Girl", false}, {"T-shirt", "Grandmother", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cloth) + " on the " + c.character);
