@@ -1,6 +1,7 @@
 #include "core/interactable.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/layer_names.h"
 #include "core/placing_object_data.h"
@@ -46,6 +47,14 @@ float Distance(Vec3 a, Vec3 b) {
 void PlayState(GameObject* object, const AssetRef<AnimationClip>& clip) {
   if (!object || !clip) return;
   if (auto* animator = object->GetComponent<Animator>()) animator->Play(clip->name);
+}
+
+// The layer an object held in a point of `area` is drawn on once it is there: the one the area
+// names for what it holds (its reference sprite's, or its manual layer), so a cup in a character's
+// hand is drawn with the character and not behind it; "Default" for an area that names none.
+std::string PlacedLayer(PlacingObjectData* area) {
+  const std::string& named = area ? area->getSortingLayerNameToPlace() : std::string();
+  return named.empty() ? std::string(sorting_layers::Default) : named;
 }
 
 }  // namespace
@@ -252,7 +261,7 @@ void Interactable::PlaceAtPoint(PlacingObjectData& area, int pointIndex, bool fr
     if (area.gameObject()->CompareTag(tags::HandObject)) {
       if (Interactable* character = FindCharacterManager(area.character.Get())) character->isAllowToDrag = true;
     }
-    SetActiveSpritesLayer(sorting_layers::Default);
+    SetActiveSpritesLayer(PlacedLayer(&area));
     SettleResolution();
   }
   lastInteractedWithObject = area.gameObject();
@@ -313,5 +322,5 @@ void Interactable::CompletePointPlacement(PlacingObjectData* area, Transform* po
     // An area that swallows and gives back is not a rest: its ResetMe follows.
     if (!area->isTouchedObjectReset) SettleResolution();
   }
-  SetActiveSpritesLayer(sorting_layers::Default);
+  SetActiveSpritesLayer(PlacedLayer(area));
 }

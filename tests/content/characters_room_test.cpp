@@ -206,6 +206,13 @@ TEST(CharactersRoom, TheGirlGoesFromTheBarToTheSofaToTheFloorAndBack) {
   r.Carry(cookie, At(r.Part("Girl", "Body/RightArm_3/RightHand")));
   r.tw->StepSeconds(0.3f);
   ASSERT_EQ(cookie->transform()->parent(), r.Part("Girl", "Body/RightArm_3/RightHand/Point")->transform());
+  // Held, it is drawn with her, in front of the hand that holds it.
+  const SpriteRenderer* hand = r.Part("Girl", "Body/RightArm_3/RightHand")->GetComponent<SpriteRenderer>();
+  const SpriteRenderer* held = cookie->GetComponent<SpriteRenderer>();
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->sortingLayerName, hand->sortingLayerName);
+  EXPECT_GT(held->sortingOrder, hand->sortingOrder);
 
   // Back onto the bar, near the point she came from: into it, at the bar's size and layer,
   // standing, and the cookie goes home.
@@ -405,6 +412,15 @@ TEST(CharactersRoom, GlassesAndAHatSitOnTheFaceAndGoBackToTheShelfWithTheBar) {
   EXPECT_NEAR(At(glasses).x, eyes.x, 0.02f);
   EXPECT_NEAR(At(glasses).y, eyes.y, 0.02f);
   EXPECT_NEAR(At(hat).x, At(r.Part("Girl", "Body/Head")).x, 0.02f);
+  // Worn, they are drawn with her, over her eyes and her hair.
+  const SpriteRenderer* eyelids = r.Part("Girl", "Body/Head/Eyelids")->GetComponent<SpriteRenderer>();
+  const SpriteRenderer* head = r.Part("Girl", "Body/Head")->GetComponent<SpriteRenderer>();
+  for (const GameObject* worn : {glasses, hat}) {
+    const SpriteRenderer* sprite = worn->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr) << worn->name;
+    EXPECT_EQ(sprite->sortingLayerName, head->sortingLayerName) << worn->name;
+    EXPECT_GT(sprite->sortingOrder, eyelids->sortingOrder) << worn->name;
+  }
 
   r.Carry(r.Character("Girl"), {-5.4f, -7.2f});
   r.tw->StepSeconds(1.5f);

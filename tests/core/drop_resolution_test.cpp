@@ -92,14 +92,15 @@ TEST(DropResolution, EveryOutcomeOfADrop) {
     }
   };
   const std::vector<Case> cases = {
-      {"into the nearest free point", nullptr, {-4.5f, -1.0f}, "Plate/P2", {-4.4f, -1, 0}, "Default", 8, false,
+      // In a point of the plate, drawn on the plate art's layer, one above the art (not behind it).
+      {"into the nearest free point", nullptr, {-4.5f, -1.0f}, "Plate/P2", {-4.4f, -1, 0}, "Default_Layer", 8, false,
        {"Plate/P2"}, 1},
       {"into an area without points", nullptr, {5, 0.5f}, "Shelf", {5, 0.5f, 0}, "Default_Layer", 10, false, {}, 0},
       {"stays on the table where released", nullptr, {-3.5f, -1.15f}, "", {-3.5f, -1.15f, 0}, "Default_Layer",
        360 + 11, true, {}, 0},
       {"falls to the floor below", nullptr, {-1, 2}, "", {-1, -4.5f, 0}, "Default_Layer", -1, true, {}, 0},
       {"falls into the shelf below", nullptr, {5, 2.5f}, "Shelf", {5, 0.5f, 0}, "Default", 10, false, {}, 0},
-      {"falls into a point of the plate below", nullptr, {-5, 2}, "Plate/P1", {-5, -1, 0}, "Default", 8, false,
+      {"falls into a point of the plate below", nullptr, {-5, 2}, "Plate/P1", {-5, -1, 0}, "Default_Layer", 8, false,
        {"Plate/P1"}, 1},
       {"a full plate is passed over; the table under it keeps it", fillPlate, {-5, -1.13f}, "", {-5, -1.13f, 0},
        "Default_Layer", 360 + 11, true, {}, 0},
