@@ -7,7 +7,7 @@
 const char* HelpText() {
   return "usage: playhouse [--assets DIR] [--scene NAME|FILE] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
          "                 [--script FILE] [--record FILE] [--screenshot FILE] [--demo] [--check] [--prefs FILE]\n"
-         "                 [--window WxH] [--offline] [--debug]\n"
+         "                 [--window WxH] [--offline] [--debug] [--verbose] [--version]\n"
          "\n"
          "  --assets DIR       run on another copy of the content (default: the game's assets folder)\n"
          "  --scene NAME|FILE  open this scene (a catalogue name or a .json file) instead of the first one\n"
@@ -26,6 +26,9 @@ const char* HelpText() {
          "  --offline          report the network as unreachable\n"
          "  --debug            show the debug overlay (colliders, the sprite under the pointer, frame time);\n"
          "                     in a window, F1 then hides and shows it and F5 reloads the open scene\n"
+         "  --verbose          write the debug log to standard error too (it always goes to playhouse.log\n"
+         "                     beside the preferences; warnings and errors always reach standard error)\n"
+         "  --version          print the version and exit\n"
          "  --help             show this text\n";
 }
 
@@ -66,6 +69,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     else if (arg == "--check") cl.check = true;
     else if (arg == "--offline") cl.offline = true;
     else if (arg == "--debug") cl.debug = true;
+    else if (arg == "--verbose") cl.verbose = true;
+    else if (arg == "--version") cl.version = true;
     else if (arg == "--assets") { if (!value(v)) return std::nullopt; cl.assetsDir = v; }
     else if (arg == "--scene") { if (!value(v)) return std::nullopt; cl.scene = v; }
     else if (arg == "--script") { if (!value(v)) return std::nullopt; cl.script = v; }

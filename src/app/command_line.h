@@ -24,7 +24,9 @@ struct CommandLine {
   int windowHeight = 720;
   bool offline = false;
   bool debug = false;
+  bool verbose = false;       // the debug log's info lines on stderr too (they always go to the log file)
   bool help = false;
+  bool version = false;
 };
 
 // The exact text of --help.

@@ -2,16 +2,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <type_traits>
 
+#include "app/assets_folder.h"
 #include "app/command_line.h"
+#include "app/game_log.h"
 #include "app/game_registry.h"
 #include "app/headless_game.h"
 #include "app/windowed_game.h"
 #include "platform/assets/asset_decoders.h"
 #include "platform/assets/asset_store.h"
 #include "platform/data/component_registry.h"
+#include "platform/log/debug_log.h"
 #include "platform/scene/content_check.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/script/script_parser.h"
@@ -21,7 +25,8 @@
 
 namespace {
 
-std::string AssetsDir(const CommandLine& cl) { return cl.assetsDir.empty() ? PLAYHOUSE_SOURCE_ASSETS : cl.assetsDir; }
+// main has found the folder by now (see FindAssetsFolder).
+const std::string& AssetsDir(const CommandLine& cl) { return cl.assetsDir; }
 
 int Check(const CommandLine& cl) {
   ComponentRegistry registry;
@@ -101,7 +106,7 @@ int Play(Game& game, const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   std::string error;
-  const auto cl = ParseCommandLine(argc, argv, error);
+  auto cl = ParseCommandLine(argc, argv, error);
   if (!cl) {
     std::fprintf(stderr, "playhouse: %s\n", error.c_str());
     return 2;
@@ -110,6 +115,20 @@ int main(int argc, char** argv) {
     std::fputs(HelpText(), stdout);
     return 0;
   }
+  if (cl->version) {
+    std::printf("playhouse %s\n", PLAYHOUSE_VERSION);
+    return 0;
+  }
+  StartGameLog(*cl);
+  const AssetsSearch search = ThisExecutablesAssetsSearch(cl->assetsDir);
+  const std::optional<std::string> assets = FindAssetsFolder(search);
+  if (!assets) {
+    Debug::LogError(MissingAssetsMessage(search));
+    return 1;
+  }
+  cl->assetsDir = *assets;
+  Debug::Log(std::string("Playhouse ") + PLAYHOUSE_VERSION + ": assets in " + *assets + ", log in " +
+             (Debug::LogFilePath().empty() ? std::string("no file") : Debug::LogFilePath()));
   if (cl->check) return Check(*cl);
   if (!cl->headless) {
     WindowedGame game(*cl);

@@ -6,6 +6,8 @@
 
 #include "app/debug_overlay.h"
 #include "app/game_world.h"
+#include "app/minimum_window_size.h"
+#include "app/window_icon.h"
 #include "platform/prefs/preferences.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/mixer_audio_backend.h"
@@ -47,12 +49,19 @@ bool WindowedGame::Open(std::string* error) {
   m_pump.mouseActsAsFinger = true;
 
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // The desktop matches the window to its launcher (and shows the launcher's icon) by this class,
+  // the installed .desktop file's name; one set in the environment wins.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", PLAYHOUSE_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", PLAYHOUSE_APP_ID, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Playhouse");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
     return false;
   }
   m_sdlStarted = true;
   if (!m_window.Open("Playhouse", m_options.windowWidth, m_options.windowHeight, error)) return false;
+  std::string iconError;
+  if (!m_window.SetIconSvg(WindowIconSvg(), kWindowIconPixels, &iconError)) Debug::LogWarning(iconError);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(m_window.renderer(), &info);
   Debug::Log("Window: " + std::to_string(m_window.drawableWidth()) + "x" + std::to_string(m_window.drawableHeight()) +
@@ -73,6 +82,9 @@ bool WindowedGame::Open(std::string* error) {
   m_world->SetRenderer(m_renderer.get());
   SyncSize();
   m_world->scenes().LoadProjectSettings();
+  const WindowSize minimum = MinimumWindowSizeFor(m_world->scenes().settings().designResolution(),
+                                                  {m_options.windowWidth, m_options.windowHeight});
+  m_window.SetMinimumSize(minimum.width, minimum.height);
   if (!m_options.record.empty()) m_recorder = std::make_unique<InputRecorder>(*m_world);
   return true;
 }

@@ -32,6 +32,9 @@ class WindowedGame : public ScriptDriver {
   // Where relative screenshot names go (the demo's output folder); empty: as given.
   void SetScreenshotFolder(std::string folder) { m_screenshotFolder = std::move(folder); }
 
+  // The SDL window (its size limits, its icon); null before Open.
+  SDL_Window* sdlWindow() const { return m_window.window(); }
+
   // Whether the debug overlay is drawn (from --debug; F1 toggles it in a --debug run).
   bool debugOverlayShown() const;
 

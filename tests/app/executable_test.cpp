@@ -70,6 +70,52 @@ TEST_F(ExecutableTest, HelpAndBadOptions) {
   }
 }
 
+TEST_F(ExecutableTest, TheVersionIsTheProjects) {
+  const Outcome run = Playhouse("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "playhouse " PLAYHOUSE_VERSION "\n");
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Quiet by default: the debug lines go to playhouse.log beside the preferences, and to the
+// terminal only with --verbose; warnings and errors always reach it.
+TEST_F(ExecutableTest, TheDebugLogGoesToTheFileBesideThePreferencesAndToStderrOnlyWhenVerbose) {
+  const std::string args = "--headless --frames 3 --window 320x200 --prefs \"" + In("prefs.txt") + "\"";
+  const std::string line = std::string("Playhouse ") + PLAYHOUSE_VERSION + ": assets in ";
+
+  const Outcome quiet = Playhouse(args);
+  EXPECT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find(line), std::string::npos) << quiet.output;
+  EXPECT_NE(ReadFile(folder / "playhouse.log").find(line), std::string::npos);
+
+  const Outcome verbose = Playhouse(args + " --verbose");
+  EXPECT_EQ(verbose.status, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find(line), std::string::npos) << verbose.output;
+  EXPECT_NE(ReadFile(folder / "playhouse.log").find(line), std::string::npos);
+  EXPECT_NE(ReadFile(folder / "playhouse.log.1").find(line), std::string::npos) << "the last run's log is kept";
+
+  // Preferences that are a folder are an error: it reaches the terminal without --verbose.
+  fs::create_directories(folder / "a folder");
+  const Outcome error = Playhouse("--headless --frames 3 --window 320x200 --prefs \"" + In("a folder") + "\"");
+  EXPECT_EQ(error.status, 0) << error.output;
+  EXPECT_NE(error.output.find("] error: Preferences: '" + In("a folder") + "' is a folder"), std::string::npos)
+      << error.output;
+  EXPECT_EQ(error.output.find(line), std::string::npos) << error.output;
+  EXPECT_NE(ReadFile(folder / "playhouse.log").find("] error: Preferences: '"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, AMissingAssetsFolderIsNamed) {
+  const Outcome run = Playhouse("--headless --frames 3 --assets \"" + In("nowhere") + "\" --prefs \"" + In("prefs.txt") + "\"");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("error: no assets folder (one holding project.json) in \"" + In("nowhere") + "\""),
+            std::string::npos)
+      << run.output;
+}
+
 TEST_F(ExecutableTest, CheckPassesOnTheShippedAssetsAndNamesTheProblemInABrokenCopy) {
   const Outcome good = Playhouse("--check");
   EXPECT_EQ(good.status, 0) << good.output;
@@ -185,7 +231,8 @@ TEST_F(ExecutableTest, TheWindowShowsTheSandboxAsTheHeadlessRunDrawsIt) {
   // which runs the same drawing code.
   // The test runner picks SDL's dummy video driver for everything else; the window needs the X one.
   const std::string environment = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
-  const Outcome window = Playhouse("--screenshot \"" + windowShot + "\"" + common,
+  // --verbose: the window's line is a debug line, which otherwise goes only to the log file.
+  const Outcome window = Playhouse("--verbose --screenshot \"" + windowShot + "\"" + common,
                                    environment + "xvfb-run -a -s \"-screen 0 1024x768x24\" ");
   ASSERT_EQ(window.status, 0) << window.output;
   ASSERT_NE(window.output.find("Window: 640x360 on the x11 video driver"), std::string::npos) << window.output;

@@ -1,5 +1,7 @@
 #include "platform/window/sdl_window.h"
 
+#include <SDL_image.h>
+
 SdlWindow::~SdlWindow() {
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_window) SDL_DestroyWindow(m_window);
@@ -25,6 +27,21 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
 void SdlWindow::ToggleFullscreen() {
   m_fullscreen = !m_fullscreen;
   SDL_SetWindowFullscreen(m_window, m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::SetMinimumSize(int width, int height) { SDL_SetWindowMinimumSize(m_window, width, height); }
+
+bool SdlWindow::SetIconSvg(std::string_view svg, int pixels, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, pixels, pixels) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    if (error) *error = std::string("the window icon does not draw: ") + IMG_GetError();
+    return false;
+  }
+  SDL_SetWindowIcon(m_window, icon);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 int SdlWindow::drawableWidth() const {

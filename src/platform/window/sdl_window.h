@@ -1,10 +1,11 @@
 #pragma once
-// The game's window: resizable, high-density aware, with a vsynced renderer (software when no
-// accelerated one is available) and a fullscreen toggle.
+// The game's window: resizable down to a minimum size, high-density aware, with a vsynced renderer
+// (software when no accelerated one is available), an icon and a fullscreen toggle.
 
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 class SdlWindow {
  public:
@@ -16,6 +17,11 @@ class SdlWindow {
   // Opens the window at `width` x `height` points; false with a reason when SDL can't.
   bool Open(const std::string& title, int width, int height, std::string* error);
   void ToggleFullscreen();
+  // The player cannot make the window smaller than this (in points, as the window's size).
+  void SetMinimumSize(int width, int height);
+  // The icon the desktop shows for the window (title bar, task switcher): an SVG document drawn at
+  // `pixels` x `pixels`. False with a reason when it does not draw.
+  bool SetIconSvg(std::string_view svg, int pixels, std::string* error);
   void Present() { SDL_RenderPresent(m_renderer); }
 
   SDL_Window* window() const { return m_window; }
