@@ -320,6 +320,7 @@ TEST(CharactersRoom, TheGirlsMouthTakesTheCupTheIceCreamTheGlassAndACookie) {
     GameObject* open = r.Part("Girl", "Body/Head/MouthArea/Mouth Open");
     GameObject* closed = r.Part("Girl", "Body/Head/MouthArea/Mouth Closed");
 
+    r.tw->audio().Clear();
     r.Carry(food, At(r.Part("Girl", "Body/Head/MouthArea")));
     r.tw->StepSeconds(0.25f);  // into the mouth's point
     EXPECT_EQ(ParentName(food), "Point");
@@ -328,6 +329,11 @@ TEST(CharactersRoom, TheGirlsMouthTakesTheCupTheIceCreamTheGlassAndACookie) {
     r.tw->StepSeconds(1.1f);  // eaten or drunk
     EXPECT_FALSE(open->activeSelf());
     EXPECT_TRUE(closed->activeSelf());
+    // Heard: a drink gulped down, food munched.
+    const char* heard = c.drink ? "sounds/characters/shared/gulp.wav" : "sounds/characters/shared/munch.wav";
+    const char* silent = c.drink ? "sounds/characters/shared/munch.wav" : "sounds/characters/shared/gulp.wav";
+    EXPECT_EQ(r.tw->audio().Count(AudioEvent::OneShot, heard) + r.tw->audio().Count(AudioEvent::Play, heard), 1);
+    EXPECT_EQ(r.tw->audio().Count(AudioEvent::OneShot, silent) + r.tw->audio().Count(AudioEvent::Play, silent), 0);
     if (!c.drink) {
       EXPECT_FALSE(food->activeSelf());
       EXPECT_EQ(food->transform()->parent(), nullptr);
