@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/item_mover.h"
 #include "core/layer_names.h"
 #include "core/placing_object_data.h"
 #include "core/sort_order_manager.h"
@@ -70,6 +71,7 @@ void Interactable::InteractedWith() {
         // Standing where released, as the ordinary scan below leaves it: marked on ground, so the
         // depth rule renumbers the ground objects with it and later sorts count it.
         isOnGround = true;
+        TakeGroundSizeAt(position.y, 0);
         ChangeMySortingOrderAccordingToWorld();
         SettleResolution();
         return;
@@ -92,6 +94,7 @@ void Interactable::InteractedWith() {
       // Standing where released. A full area met after the ground cleared the flag; whether it
       // did depended only on the order of the hits, so it is set again here.
       isOnGround = true;
+      TakeGroundSizeAt(position.y, 0);
       ChangeMySortingOrderAccordingToWorld();
       SettleResolution();
       return;
@@ -166,6 +169,7 @@ void Interactable::DetectNearestGround(bool onGround) {
     for (Collider2D* hit : m_hits) {
       if (hit->CompareTag(tags::Ground)) {
         isOnGround = true;
+        TakeGroundSizeAt(position.y, 0);
         ChangeMySortingOrderAccordingToWorld();
         SettleResolution();
         return;
@@ -190,10 +194,16 @@ void Interactable::DetectNearestGround(bool onGround) {
     ResetMe();
     return;
   }
+  // It grows (or shrinks) on the way down to the size of the height it lands at. Both tweens run
+  // the same time with the same ease, so the size follows the height as a drag's would; a pick-up
+  // mid-fall kills both.
+  const float groundY = ground->position().y;
+  TakeGroundSizeAt(groundY, kFallSeconds);
   Ref<Interactable> self(this);
-  DOMoveY(transform(), ground->position().y, kFallSeconds).OnComplete([self] {
+  DOMoveY(transform(), groundY, kFallSeconds).OnComplete([self, groundY] {
     Interactable* me = self.Get();
     if (!me) return;
+    me->TakeGroundSizeAt(groundY, 0);
     me->isOnGround = true;
     me->ChangeMySortingOrderAccordingToWorld();
     me->SettleResolution();
@@ -323,4 +333,21 @@ void Interactable::CompletePointPlacement(PlacingObjectData* area, Transform* po
     if (!area->isTouchedObjectReset) SettleResolution();
   }
   SetActiveSpritesLayer(PlacedLayer(area));
+}
+
+void Interactable::TakeGroundSizeAt(float worldY, float seconds) {
+  const ItemMover* mover = ItemMover::instance.get();
+  if (!mover) return;
+  const float s = mover->DragScaleAt(worldY);
+  Vec3 scale{s, s, s};
+  // The drag's size is a world size (a dragged object is top-level); under a parent it is kept so.
+  if (const Transform* parent = transform()->parent()) {
+    const Vec3 p = parent->lossyScale();
+    if (p.x != 0 && p.y != 0 && p.z != 0) scale = Vec3{s / p.x, s / p.y, s / p.z};
+  }
+  if (seconds > 0) {
+    DOScale(transform(), scale, seconds);
+  } else {
+    transform()->localScale = scale;
+  }
 }

@@ -152,6 +152,9 @@ class Interactable : public Component {
   // After the move into a point: the placed event, a hand's character draggable again, the area's
   // order, the "Default" layer. Safe when the area or point has gone meanwhile.
   void CompletePointPlacement(PlacingObjectData* area, Transform* point);
+  // Standing on ground at world y `worldY`: the size the item mover's drag gives at that height,
+  // at once or growing (or shrinking) over `seconds` alongside a fall there. No mover: unchanged.
+  void TakeGroundSizeAt(float worldY, float seconds);
   // interactable_reset.cpp: the end of a retried reset that found no place either.
   void StayWhereItIs();
   // Sorting layer `layer` for every active sprite renderer of the object.

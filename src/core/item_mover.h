@@ -41,6 +41,9 @@ class ItemMover : public Component, public SceneSingleton<ItemMover> {
   void OnTouchEnded();
   // The uniform scale a drag gives at the object's world y, applied to it (for the content).
   void ChangeMyScaleAccordingToWorld(Transform* objectToScale);
+  // The uniform scale a drag gives at world y `worldY`; an object that comes to stand on ground
+  // takes it too, so its size says only where it stands, never where it was let go.
+  float DragScaleAt(float worldY) const;
 
   // Configured.
   float TopYLimit = 0;      // kept; the scale does not use it
@@ -67,7 +70,6 @@ class ItemMover : public Component, public SceneSingleton<ItemMover> {
   // touch that ended on nothing, then a quick pick-up) leaves that drag and its locks alone.
   Routine X(unsigned drag);
   void Lift(GameObject& object, Interactable& interactable);
-  float DragScaleAt(float worldY) const;
   // The 2D collider of every placement area in `object`'s hierarchy, inactive ones included.
   void SetOwnAreasTakeDrops(GameObject& object, bool enabled);
 

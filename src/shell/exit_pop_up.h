@@ -1,7 +1,9 @@
 #pragma once
 // The exit confirmation: the device's back key opens it (once the menu has armed the key through
 // GameManager::stopEscacpe); Yes quits the application, No closes it and unblocks the scene. The back
-// key is not a request to leave while the "ask a grown-up" panel or a settings panel is open.
+// key asks to leave only when nothing over the menu is open: it first closes the "ask a grown-up"
+// panel, a settings panel or the privacy note (back_key.h), and it does nothing while this pop-up
+// is shown.
 
 #include <vector>
 
@@ -12,7 +14,6 @@
 
 class AudioSource;
 class GameObject;
-class SettingScript;
 
 class ExitPopUp : public Component {
   PLAYHOUSE_COMPONENT(ExitPopUp)
@@ -21,10 +22,14 @@ class ExitPopUp : public Component {
   void Fields(FieldVisitor& v) override;
   void Methods(MethodVisitor& v) override;
   void Start() override;
-  void Update() override;  // the back-key watch
+  void Update() override;  // the back-key watch (back_key.h)
 
   void YesButton();
   void NoButton();
+
+  bool IsShown() const;
+  // The back key with nothing open over the menu: shows the pop-up, once the menu has armed the key.
+  void OnBackKey();
 
   // Configured.
   Ref<GameObject> ExitPopBg;
@@ -33,10 +38,4 @@ class ExitPopUp : public Component {
   Ref<GameObject> pp_Page;                            // likewise
   Ref<AudioSource> buttonAudioSource;                 // likewise
   AssetRef<AudioClip> buttonClickSound;               // likewise: the click is the sound service's
-
- private:
-  // Some SettingScript of the open scenes has its panel open. Searched only on a back key, into a
-  // list kept for its capacity.
-  bool SettingsPanelOpen();
-  std::vector<SettingScript*> m_settings;
 };

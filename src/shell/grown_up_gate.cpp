@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/device/web_address.h"
-#include "platform/input/input.h"
 #include "platform/object/game_object.h"
 #include "platform/object/lifecycle.h"
 #include "platform/object/scene.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
+#include "shell/back_key.h"
 #include "shell/grown_up_gate_art.h"
 #include "shell/grown_up_gate_hold_button.h"
 
@@ -74,9 +74,7 @@ GrownUpGate* GrownUpGate::Show(const std::string& url, std::function<void()> onO
 GrownUpGateHoldButton* GrownUpGate::holdButton() const { return m_hold.Get(); }
 Button* GrownUpGate::closeButton() const { return m_close.Get(); }
 
-void GrownUpGate::Update() {
-  if (!m_closing && World::Current().input().backKeyDown()) Close();
-}
+void GrownUpGate::Update() { BackKey::Step(*this); }
 
 void GrownUpGate::Close() {
   if (m_closing) return;

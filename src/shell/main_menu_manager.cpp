@@ -84,6 +84,7 @@ void MainMenuManager::Start() {
     SetShown(playPolicyPanel, true);
     SetShown(exitPopUp, true);
     GameManager::stopEscacpe = false;
+    m_firstLaunchNote = true;
   } else {
     GameManager::stopEscacpe = true;
   }
@@ -135,6 +136,7 @@ void MainMenuManager::PrivacyPanel() {
 void MainMenuManager::PolicyOk() {
   if (SettingHandler::isDrag) return;
   GameManager::stopEscacpe = true;
+  m_firstLaunchNote = false;
   SetShown(playPolicyPanel, false);
   SetShown(exitPanel, false);
   if (World::Current().prefs().GetInt(pref_keys::AdsPopUp) == 1) SetShown(exitPopUp, true);

@@ -26,6 +26,10 @@ class MainMenuManager : public Component {
   void PolicyOk();
   void ExitButtonPressed();
 
+  // The privacy note shown by the very first launch, until its tick closes it: the back key leaves
+  // it alone (back_key.h), since it must be seen through.
+  bool IsFirstLaunchNote() const { return m_firstLaunchNote; }
+
   // Survives scene loads; each start of the menu replaces it with the scene's own.
   static inline Ref<GameObject> bgMusic;
 
@@ -43,4 +47,7 @@ class MainMenuManager : public Component {
   Ref<GameObject> exitBtn;
   Ref<GameObject> ExitPopBg;
   Ref<GameObject> blackTexture;
+
+ private:
+  bool m_firstLaunchNote = false;
 };

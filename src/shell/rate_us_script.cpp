@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/world/world.h"
 #include "shell/address_opener.h"
+#include "shell/back_key.h"
 #include "shell/game_manager.h"
 #include "shell/scene_transition.h"
 
@@ -60,11 +61,13 @@ void RateUsScript::ShowRateUsPopUp() {
   Image* dim = blackTexture.Get();
   if (dim) dim->raycastTarget = true;
   GameManager::gamePaused = true;
+  m_coming = true;
   if (EnableDisableItems* items = EnableDisableItems::instance) items->DisableInteractiveItems();
   Ref<RateUsScript> self(this);
   auto shown = [self] {
     RateUsScript* me = self.Get();
     if (!me) return;
+    me->m_coming = false;
     // Left while it dimmed (a way out drawn over the dimming layer): the room goes with its dimming.
     if (SceneTransitionUnderway()) {
       GameManager::gamePaused = false;
@@ -81,6 +84,7 @@ void RateUsScript::ShowRateUsPopUp() {
 }
 
 void RateUsScript::HideRateUs() {
+  m_coming = false;
   if (Image* dim = blackTexture.Get()) {
     dim->raycastTarget = false;
     DOColor(dim, Color{1, 1, 1, 0}, kDimSeconds);
@@ -109,4 +113,18 @@ void RateUsScript::WillRateUsLaterButton() {
   Time::SetTimeScale(1);
   iterationCounter = afterHowMuchIteration;
   HideRateUs();
+}
+
+void RateUsScript::Update() { BackKey::Step(*this); }
+
+bool RateUsScript::IsUp() const {
+  const GameObject* popUp = rateUsPopUp.Get();
+  return m_coming || (popUp && popUp->activeInHierarchy());
+}
+
+void RateUsScript::Later() {
+  // The dimming's completion would still bring the pop-up and stop game time.
+  if (m_coming)
+    if (Image* dim = blackTexture.Get()) DOKill(dim);
+  WillRateUsLaterButton();
 }

@@ -31,6 +31,13 @@ class RateUsScript : public Component, public SceneSingleton<RateUsScript> {
   // closed), offered again after afterHowMuchIteration more counting starts.
   void rateUsButton();
   void WillRateUsLaterButton();  // offered again after afterHowMuchIteration more counting starts
+  void Update() override;        // the back key (back_key.h)
+
+  // The pop-up is shown, or on its way (the room dimming under it).
+  bool IsUp() const;
+  // "Later" for a pop-up that is up, also one still on its way: the dimming stops where it is and
+  // fades back, and the pop-up does not come.
+  void Later();
 
   // Counting scene starts still to pass before the pop-up is offered; 3 at program start.
   static inline int iterationCounter = 3;
@@ -43,4 +50,7 @@ class RateUsScript : public Component, public SceneSingleton<RateUsScript> {
   bool hasCharacterButton = true;
   bool waitForFewMoments = true;  // show 1.55 s of game time after the start instead of at once
   int afterHowMuchIteration = 3;
+
+ private:
+  bool m_coming = false;  // dimming towards the pop-up
 };

@@ -65,12 +65,16 @@ Routine Selection_Script::GoBackToSelectionScene(int index) { return SceneTransi
 void Selection_Script::LevelSelection(int index) {
   if (SoundManager* sounds = SoundManager::instance) sounds->PlayEffect(levelSelection);
   if (GameObject* button = settingBtn.Get()) button->SetActive(false);
-  for (const Ref<GameObject>& room : levelHandler)
-    if (GameObject* go = room.Get())
-      if (Button* button = go->GetComponent<Button>()) button->SetEnabled(false);
+  LockRoomButtons();
   if (GameManager* manager = GameManager::instance) manager->ShowAdsOnScene();
   if (ScreenFader* fader = ScreenFader::instance) fader->FadingDirection = 1;
   StartCoroutine(GoBackToSelectionScene(index));
+}
+
+void Selection_Script::LockRoomButtons() {
+  for (const Ref<GameObject>& room : levelHandler)
+    if (GameObject* go = room.Get())
+      if (Button* button = go->GetComponent<Button>()) button->SetEnabled(false);
 }
 
 Scrollbar* Selection_Script::ScrollBar() const {

@@ -28,6 +28,8 @@ class Selection_Script : public Component {
   Routine MoveScroll();
   // The transition into the chosen room.
   Routine GoBackToSelectionScene(int index);
+  // The room buttons stop answering: the scene is being left (for a room, or home).
+  void LockRoomButtons();
 
   // Configured.
   Ref<GameObject> scroll;  // the room list; its second child carries the scroll bar

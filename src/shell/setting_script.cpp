@@ -19,6 +19,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/world/world.h"
+#include "shell/back_key.h"
 #include "shell/game_manager.h"
 #include "shell/scene_names.h"
 #include "shell/scene_transition.h"
@@ -153,6 +154,9 @@ void SettingScript::Start() {
   ShowSprite(vibrateButton, vibrateSprite, GameManager::disableVibration ? 0 : 1, false);
   gameObject()->SetActive(false);
 }
+
+// Only while open: a closed panel is an inactive object.
+void SettingScript::Update() { BackKey::Step(*this); }
 
 void SettingScript::SettingButtonPressed() {
   if (settingPopUpEnabled)

@@ -28,6 +28,7 @@ class SettingScript : public Component, public SceneSingleton<SettingScript> {
   void Methods(MethodVisitor& v) override;
   // Applies the record's settings to the scene's sources and controls, then hides the panel.
   void Start() override;
+  void Update() override;  // the back key closes the open panel (back_key.h)
 
   void SettingButtonPressed();  // opens the panel, or closes it when open
   void SoundButtonPressed();

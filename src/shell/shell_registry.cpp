@@ -1,11 +1,13 @@
 #include "shell/shell_registry.h"
 
 #include "platform/data/component_registry.h"
+#include "shell/closed_by_back_key.h"
 #include "shell/concent_and_policy.h"
 #include "shell/exit_button_handler.h"
 #include "shell/exit_pop_up.h"
 #include "shell/game_manager.h"
 #include "shell/game_record_state.h"
+#include "shell/home_button_handler.h"
 #include "shell/loading_scene.h"
 #include "shell/main_menu_manager.h"
 #include "shell/rate_us_script.h"
@@ -21,6 +23,8 @@ void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<LoadingScene>();
   registry.Add<Selection_Script>();
   registry.Add<ExitButtonHandler>();
+  registry.Add<HomeButtonHandler>();
+  registry.Add<ClosedByBackKey>();
   registry.Add<ScreenFader>();
   registry.Add<MainMenuManager>();
   registry.Add<ExitPopUp>();

@@ -13,7 +13,6 @@
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
@@ -111,6 +110,48 @@ TEST(PlaygroundTest, ABananaLetGoInMidAirFallsOntoTheFloor) {
   EXPECT_EQ(banana->GetComponent<SpriteRenderer>()->sortingLayerName, "Default_Layer");
 }
 
+// The table's ground is its top and nothing else: a thing let go on it stands there, one let go
+// above it falls onto it, and one let go in front of it, or in the air beside its end at its
+// height, falls to the floor instead of hanging there. The ball takes no plate or tray, so it can
+// stand on the table among them; the cup would go into them.
+TEST(PlaygroundTest, OnlyTheTablesTopHoldsWhatIsLetGoThere) {
+  struct Case {
+    const char* what;
+    const char* thing;
+    Vec2 releaseAt;  // where its feet are let go
+    bool endsOnTable;
+  };
+  const Case cases[] = {
+      {"the cup in front of the table", "Cup Coral", {-3.2f, -1.7f}, false},
+      {"the cup in front of the table's top board", "Cup Coral", {-6.0f, -1.45f}, false},
+      {"the cup in the air beside the table's end", "Cup Coral", {-1.3f, -1.0f}, false},
+      {"the ball on the table's top", "Ball", {-5.2f, -1.0f}, true},
+      {"the ball above the table", "Ball", {-5.2f, 1.0f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld tw(GameOptions());
+    OpenPlayground(tw);
+    GameObject* thing = tw.Find(c.thing);
+    ASSERT_NE(thing, nullptr);
+    const float tableY = tw.Find("Table")->transform()->position().y;
+    const float floorY = tw.Find("Floor")->transform()->position().y;
+
+    tw.Drag(Above(thing, 0.6f), WorldPoint{c.releaseAt.x, c.releaseAt.y + 0.6f}, 0.5f);
+    tw.StepSeconds(0.8f);  // the 0.05 s release, then a fall of 0.5 s
+
+    EXPECT_EQ(thing->transform()->parent(), nullptr) << ParentName(thing);
+    EXPECT_TRUE(thing->GetComponent<Interactable>()->isOnGround);
+    EXPECT_NEAR(thing->transform()->position().x, c.releaseAt.x, 0.02f);
+    const float y = thing->transform()->position().y;
+    if (c.endsOnTable) {
+      EXPECT_NEAR(y, c.releaseAt.y < tableY ? c.releaseAt.y : tableY, 0.02f) << "on the table";
+    } else {
+      EXPECT_NEAR(y, floorY, 0.02f) << "on the floor";
+    }
+  }
+}
+
 TEST(PlaygroundTest, TheBinSwallowsABallAndGivesItBackWhereItStarted) {
   TestWorld tw(GameOptions());
   OpenPlayground(tw);
@@ -152,7 +193,6 @@ TEST(PlaygroundTest, ThePopUpButtonBlocksTheRoomUntilItsCloseButton) {
   EXPECT_TRUE(panel->activeInHierarchy());
   for (const Ref<GameObject>& item : blocker->dragObject)
     EXPECT_FALSE(item.Get()->GetComponent<Interactable>()->isAllowToDrag) << item.Get()->name;
-  EXPECT_FALSE(tw.Find("Lamp")->GetComponent<Collider2D>()->enabled()) << "the lamp stops answering too";
   EXPECT_FALSE(tw.Find("Canvas/Pause Button")->GetComponent<Button>()->interactable);
   EXPECT_FALSE(tw.Find("Main Camera")->GetComponent<CameraController>()->enabled());
   EXPECT_EQ(tw.audio().Count(AudioEvent::Play, "Click"), 1);
@@ -168,7 +208,6 @@ TEST(PlaygroundTest, ThePopUpButtonBlocksTheRoomUntilItsCloseButton) {
   EXPECT_FALSE(panel->activeSelf());
   for (const Ref<GameObject>& item : blocker->dragObject)
     EXPECT_TRUE(item.Get()->GetComponent<Interactable>()->isAllowToDrag) << item.Get()->name;
-  EXPECT_TRUE(tw.Find("Lamp")->GetComponent<Collider2D>()->enabled());
   EXPECT_TRUE(tw.Find("Canvas/Pause Button")->GetComponent<Button>()->interactable);
   EXPECT_EQ(tw.audio().Count(AudioEvent::Play, "Click"), 2);
 

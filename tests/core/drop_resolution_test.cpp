@@ -177,6 +177,45 @@ TEST(DropResolution, LetGoOnTheTableAnObjectStandsOnGroundHoweverTheGroundIsLook
   EXPECT_EQ(orders[0], 370);
 }
 
+// The room's mover keeps its default sizes: 0.4 at y 0 and above, 1 at y −2 and below, in
+// between by height. Wherever it was let go, a cup that comes to stand on ground has the size of
+// the height it stands at, as a drag to that spot would have given it; a fall grows it on the way.
+TEST(DropResolution, AnObjectStandingOnGroundHasTheSizeOfTheHeightItStandsAt) {
+  struct Case {
+    const char* what;
+    Vec2 releaseAt;
+    float endsAtY;
+    float scale;
+  };
+  const Case cases[] = {
+      {"let go high above the floor", {-1, 2}, -4.5f, 1},
+      {"let go half way down", {-1, -0.5f}, -4.5f, 1},
+      {"let go just above the floor's reach", {-1, -1.5f}, -4.5f, 1},
+      {"let go above the table", {-3.5f, 1}, -1.5f, 0.85f},
+      {"let go on the table", {-3.5f, -1.15f}, -1.15f, 0.4f + 0.6f * (1.15f / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoomDrop r;
+    ASSERT_TRUE(r.loaded);
+    r.DropCupAt(c.releaseAt);
+    const float atRelease = r.cup->transform()->localScale.x;
+    r.tw.StepSeconds(0.2f);
+    if (c.releaseAt.y != c.endsAtY) {
+      // Part of the way down, part of the way grown.
+      const float midway = r.cup->transform()->localScale.x;
+      EXPECT_GT(midway, atRelease + 0.01f);
+      EXPECT_LT(midway, c.scale - 0.01f);
+    }
+    r.tw.StepSeconds(0.5f);
+    ASSERT_TRUE(r.cup->isOnGround);
+    EXPECT_NEAR(r.CupAt().y, c.endsAtY, kNear);
+    EXPECT_NEAR(r.cup->transform()->localScale.x, c.scale, 0.02f);
+    EXPECT_NEAR(r.cup->transform()->localScale.y, c.scale, 0.02f);
+    EXPECT_NEAR(r.cup->transform()->localScale.z, c.scale, 0.02f);
+  }
+}
+
 TEST(DropResolution, ATrashAreaShrinksTheObjectAwayBeforeSendingItBack) {
   RoomDrop r;
   ASSERT_TRUE(r.loaded);

@@ -126,7 +126,7 @@ TEST_F(ExitPopUpTest, TheBackKeyDoesNotAskToLeaveWhileTheSettingsPanelIsOpen) {
   Back();
   EXPECT_FALSE(Shown(*tw, "Canvas/ExitPopBg")) << "not over the open panel";
   EXPECT_FALSE(tw->log().ConsumeContaining("Exit Button Pressed"));
-  EXPECT_TRUE(Shown(*tw, "Canvas/Settings"));
+  EXPECT_FALSE(Shown(*tw, "Canvas/Settings")) << "the back key closes the open panel instead";
 
   Press(*tw, "Canvas/Settings/Cross");
   ASSERT_FALSE(Shown(*tw, "Canvas/Settings"));
