@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/character_manager.h"
+#include "characters/held_objects.h"
 #include "core/camera_controller.h"
 #include "core/interactable.h"
 #include "core/item_mover.h"
@@ -57,16 +58,6 @@ void SendHome(Interactable* held) {
   if (!held) return;
   held->StopLoopSound();
   held->ResetMe();
-}
-
-Interactable* HeldIn(const Transform* point) {
-  if (!point || point->childCount() == 0) return nullptr;
-  return point->GetChild(0)->gameObject()->GetComponent<Interactable>();
-}
-
-Transform* PointOf(const GameObject* area) {
-  if (!area || area->transform()->childCount() == 0) return nullptr;
-  return area->transform()->GetChild(0);
 }
 
 }  // namespace
@@ -410,23 +401,14 @@ void CharacterBarController::OnTouchEnded() {
 }
 
 int CharacterBarController::FindTheNearestChildPoint(const GameObject* dragged) const {
-  if (!dragged) return 0;
-  const Vec3 at = dragged->transform()->position();
-  int nearest = 0;
-  float best = INFINITY;
-  for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
-    const Transform* point = arrayOfStandingPoints[i].Get();
-    if (!point) continue;
-    const float d = Distance(point->position(), at);
-    if (d < best) {
-      best = d;
-      nearest = i;
-    }
-  }
-  return nearest;
+  return NearestStandingPoint(dragged, false);
 }
 
 int CharacterBarController::FindTheNearestChild_WithoutParent(const GameObject* dragged) const {
+  return NearestStandingPoint(dragged, true);
+}
+
+int CharacterBarController::NearestStandingPoint(const GameObject* dragged, bool emptyFirst) const {
   if (!dragged) return 0;
   const Vec3 at = dragged->transform()->position();
   int nearest = 0;
@@ -434,7 +416,7 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(const GameObject* 
   for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
     const Transform* point = arrayOfStandingPoints[i].Get();
     if (!point) continue;
-    const float d = OccupantOf(point) ? kOccupiedDistance : Distance(point->position(), at);
+    const float d = emptyFirst && OccupantOf(point) ? kOccupiedDistance : Distance(point->position(), at);
     if (d < best) {
       best = d;
       nearest = i;

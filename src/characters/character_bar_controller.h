@@ -93,6 +93,9 @@ class CharacterBarController : public Component,
  private:
   bool InsideBar(Vec3 world) const;
   void MakeRoomFor(const GameObject& character);
+  // The index of the standing point nearest to `dragged`; with `emptyFirst`, an occupied point
+  // counts as far away, so the nearest empty one wins while there is one (0 with no points).
+  int NearestStandingPoint(const GameObject* dragged, bool emptyFirst) const;
   void UpdateArrows();
   // The character standing in `point`, or null.
   static GameObject* OccupantOf(const Transform* point);

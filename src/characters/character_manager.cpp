@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "characters/character_bar_controller.h"
+#include "characters/held_objects.h"
 #include "core/item_mover.h"
 #include "core/layer_names.h"
 #include "core/placing_object_data.h"
@@ -66,18 +67,6 @@ float Distance(Vec3 a, Vec3 b) {
 PlacingObjectData* EnabledArea(const Collider2D* hit) {
   PlacingObjectData* area = hit->GetComponent<PlacingObjectData>();
   return area && area->enabled() ? area : nullptr;
-}
-
-// The object held in a point: the point's child's own interactable.
-Interactable* HeldIn(const Transform* point) {
-  if (!point || point->childCount() == 0) return nullptr;
-  return point->GetChild(0)->gameObject()->GetComponent<Interactable>();
-}
-
-// The first child of an area's object: the point in which a held object sits.
-Transform* PointOf(const GameObject* area) {
-  if (!area || area->transform()->childCount() == 0) return nullptr;
-  return area->transform()->GetChild(0);
 }
 
 SortOrderManager* RoomSorter() {
