@@ -14,27 +14,15 @@
 #include <fstream>
 #include <string>
 
+#include "run_command.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string output;  // standard output and standard error together
-};
-
 // `prefix` runs the game inside another command (xvfb-run).
 Outcome Playhouse(const std::string& args, const std::string& prefix = "") {
-  const std::string command = prefix + "\"" + PLAYHOUSE_BINARY + "\" " + args + " 2>&1";
-  Outcome run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  return RunCommand(prefix + "\"" + PLAYHOUSE_BINARY + "\" " + args);
 }
 
 class ExecutableTest : public ::testing::Test {

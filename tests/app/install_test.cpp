@@ -16,27 +16,11 @@
 #include <string>
 
 #include "app/minimum_window_size.h"
+#include "run_command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
-
-Outcome Shell(const std::string& command) {
-  Outcome run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
 
 bool Have(const char* tool) {
   return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
@@ -63,7 +47,7 @@ class InstallTest : public ::testing::Test {
 };
 
 TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnItsInstalledContent) {
-  const Outcome install = Shell(std::string("\"") + PLAYHOUSE_CMAKE_COMMAND + "\" --install \"" + PLAYHOUSE_BUILD_DIR +
+  const Outcome install = RunCommand(std::string("\"") + PLAYHOUSE_CMAKE_COMMAND + "\" --install \"" + PLAYHOUSE_BUILD_DIR +
                                 "\" --prefix " + Quoted(prefix));
   ASSERT_EQ(install.status, 0) << install.output;
 
@@ -111,18 +95,18 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnItsInstalledContent) 
 
   // The desktop's own validators, where installed (scripts/setup installs them).
   if (Have("desktop-file-validate")) {
-    const Outcome valid = Shell("desktop-file-validate " + Quoted(desktop));
+    const Outcome valid = RunCommand("desktop-file-validate " + Quoted(desktop));
     EXPECT_EQ(valid.status, 0) << valid.output;
     EXPECT_EQ(valid.output, "") << "no hints either";
   }
   if (Have("appstreamcli")) {
-    const Outcome valid = Shell("appstreamcli validate-tree --no-net --pedantic " + Quoted(prefix));
+    const Outcome valid = RunCommand("appstreamcli validate-tree --no-net --pedantic " + Quoted(prefix));
     EXPECT_EQ(valid.status, 0) << valid.output;
   }
 
   // Started from another folder, it finds the installed content relative to itself. Its
   // preferences and log stay in the test's folder.
-  const Outcome game = Shell("cd " + Quoted(elsewhere) + " && " + Quoted(bin) +
+  const Outcome game = RunCommand("cd " + Quoted(elsewhere) + " && " + Quoted(bin) +
                              " --headless --frames 3 --verbose --prefs " + Quoted(elsewhere / "prefs.txt"));
   EXPECT_EQ(game.status, 0) << game.output;
   EXPECT_NE(game.output.find("assets in " + assets.string() + ","), std::string::npos) << game.output;

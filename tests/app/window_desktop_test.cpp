@@ -17,6 +17,7 @@
 #include "app/windowed_game.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/world/world.h"
+#include "run_command.h"
 #include "x11_window_properties.h"
 
 namespace {
@@ -106,16 +107,10 @@ TEST(WindowOnTheDesktop, TheWindowShowsTheGamesIconAndTheClassOfItsLauncher) {
         "env -u SDL_VIDEODRIVER PLAYHOUSE_TEST_UNDER_XVFB=1 ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" "
         "xvfb-run -a -s \"-screen 0 1024x768x24\" \"" +
         std::string(self) +
-        "\" --gtest_filter=WindowOnTheDesktop.TheWindowShowsTheGamesIconAndTheClassOfItsLauncher 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    const int raw = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        "\" --gtest_filter=WindowOnTheDesktop.TheWindowShowsTheGamesIconAndTheClassOfItsLauncher";
+    const Outcome run = RunCommand(command);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
     return;
   }
 
