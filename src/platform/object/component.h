@@ -51,10 +51,13 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base Update and OnGUI do nothing and note that they ran: a type that does not override
+  // them is then skipped by the frame's walks, which visit every component of every object. An
+  // override therefore never calls Component's own.
+  virtual void Update() { m_baseUpdateRan = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnGUI() {}
+  virtual void OnGUI() { m_baseGUIRan = true; }
   virtual void OnMouseDown() {}
   virtual void OnCollisionEnter2D(const Collision2D& collision) {}
   virtual void OnTriggerEnter2D(Collider2D* other) {}
@@ -90,6 +93,9 @@ class Component : public Object {
   bool isAwoken() const { return m_awoken; }
   bool isStarted() const { return m_started; }
   bool isEnabledInHierarchy() const { return m_enableCalled; }
+  // The type has no Update (or OnGUI) of its own: its base one has run.
+  bool hasNoUpdate() const { return m_baseUpdateRan; }
+  bool hasNoGUI() const { return m_baseGUIRan; }
 
  protected:
   Component() = default;
@@ -106,5 +112,7 @@ class Component : public Object {
   bool m_enableCalled = false;  // OnEnable ran and OnDisable has not run since
   bool m_startQueued = false;
   bool m_destroyRequested = false;
+  bool m_baseUpdateRan = false;
+  bool m_baseGUIRan = false;
   uint64_t m_lastUpdateFrame = ~0ull;
 };

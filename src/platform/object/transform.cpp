@@ -85,6 +85,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
   m_parent = newParent;
   SiblingList().push_back(this);
+  ++s_parentChanges;
 
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -2,6 +2,7 @@
 // Position, rotation about z (degrees) and scale of a scene object, relative to its parent, and
 // the object's place among its siblings. Every object has exactly one, its first component.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Transform : public Component {
   // Reparents; with worldPositionStays the world position, rotation and scale are kept.
   // A null parent makes the object a root of its scene.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
+  // Counts every reparenting in the process, so that what depends on the shape of a hierarchy
+  // (which rigidbody a collider moves with) is worked out again only after it changed.
+  static uint64_t parentChanges() { return s_parentChanges; }
 
   int childCount() const { return static_cast<int>(m_children.size()); }
   Transform* GetChild(int index) const;
@@ -54,6 +58,7 @@ class Transform : public Component {
 
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
+  static inline uint64_t s_parentChanges = 0;
 };
 
 template <class T>

@@ -33,6 +33,7 @@ struct Directory {
   std::vector<Rigidbody2D*> waitingBodies;
   std::vector<PhysicsWorld*> worlds;
   int enabledRigidbodies = 0;
+  uint64_t rigidbodyChanges = 0;  // enables and disables so far: a collider's body may have changed
 };
 
 Directory& Dir() {
@@ -176,6 +177,7 @@ void PhysicsWorld::Enlist(Rigidbody2D* body) {
     return;
   dir.waitingBodies.push_back(body);
   ++dir.enabledRigidbodies;
+  ++dir.rigidbodyChanges;
 }
 
 void PhysicsWorld::Delist(Rigidbody2D* body) {
@@ -183,8 +185,10 @@ void PhysicsWorld::Delist(Rigidbody2D* body) {
   if (body->m_world) {
     body->m_world->Detach(body);
     --dir.enabledRigidbodies;
+    ++dir.rigidbodyChanges;
   } else if (std::erase(dir.waitingBodies, body) > 0) {
     --dir.enabledRigidbodies;
+    ++dir.rigidbodyChanges;
   }
 }
 
@@ -314,12 +318,19 @@ void PhysicsWorld::ReleaseIfUnused(PhysicsBody* body) {
 void PhysicsWorld::Sync() {
   if (m_box2d->IsLocked()) return;  // never from inside Box2D's callbacks
   AttachWaiting();
-  // A Rigidbody2D enabled, disabled or reparented since the last sync changes whose body holds a
-  // collider. Without any enabled Rigidbody2D every collider is on its own object's body.
-  if (const int rigidbodies = Dir().enabledRigidbodies; rigidbodies > 0 || m_hadRigidbodies) {
-    for (Collider2D* c : m_colliders)
-      if (GameObject* owner = OwnerOf(*c, rigidbodies); owner != c->m_body->object) Reattach(*c, owner);
-    m_hadRigidbodies = rigidbodies > 0;
+  // A Rigidbody2D enabled or disabled, or an object reparented, since the last sync may change
+  // whose body holds a collider; nothing else does, so an unchanged hierarchy skips the walk up
+  // every collider's ancestors. Without any enabled Rigidbody2D every collider is on its own
+  // object's body. A collider attached meanwhile found its owner as it was attached.
+  const Directory& dir = Dir();
+  const OwnershipStamp stamp{dir.rigidbodyChanges, Transform::parentChanges()};
+  if (!(stamp == m_ownershipChecked)) {
+    if (const int rigidbodies = dir.enabledRigidbodies; rigidbodies > 0 || m_hadRigidbodies) {
+      for (Collider2D* c : m_colliders)
+        if (GameObject* owner = OwnerOf(*c, rigidbodies); owner != c->m_body->object) Reattach(*c, owner);
+      m_hadRigidbodies = rigidbodies > 0;
+    }
+    m_ownershipChecked = stamp;
   }
   for (const auto& b : m_bodies) SyncBody(*b);
   for (Collider2D* c : m_colliders) SyncCollider(*c);

@@ -17,6 +17,7 @@
 // input systems itself. Physics2D's queries go to Current(): the physics world of the running World.
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,13 @@ class PhysicsWorld : public PhysicsStepper {
   KinematicContacts m_kinematic;
   ColliderPressSystem m_press;
   bool m_hadRigidbodies = false;         // at the last sync: colliders may have to go back to their own bodies
+  // The rigidbody enables/disables and reparentings counted when collider ownership was last worked out.
+  struct OwnershipStamp {
+    uint64_t rigidbodyChanges = ~0ull;
+    uint64_t parentChanges = ~0ull;
+    bool operator==(const OwnershipStamp&) const = default;
+  };
+  OwnershipStamp m_ownershipChecked;
   std::vector<Collider2D*> m_contained;  // scratch of OverlapPoint and RaycastAll
   struct RayHit {
     Collider2D* collider;

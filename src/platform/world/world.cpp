@@ -168,7 +168,7 @@ void WalkActive(Transform* t, F& visit) {
 void World::RunUpdates() {
   const uint64_t frame = m_time.frameCount;
   auto update = [frame](Component* c) {
-    if (!c->enabled() || !c->isStarted() || !Lifecycle::StampUpdate(c, frame)) return;
+    if (c->hasNoUpdate() || !c->enabled() || !c->isStarted() || !Lifecycle::StampUpdate(c, frame)) return;
     c->Update();
   };
   for (Scene* scene : LoadedScenes()) {
@@ -179,7 +179,7 @@ void World::RunUpdates() {
 
 void World::RunGUI() {
   auto gui = [](Component* c) {
-    if (c->enabled() && c->isStarted()) c->OnGUI();
+    if (!c->hasNoGUI() && c->enabled() && c->isStarted()) c->OnGUI();
   };
   for (Scene* scene : LoadedScenes()) {
     const auto& roots = scene->rootTransforms();

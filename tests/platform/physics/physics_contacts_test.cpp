@@ -226,6 +226,34 @@ TEST_F(ContactsTest, ChildCollidersBelongToTheirAncestorsBody) {
   EXPECT_EQ(hits, std::vector<Collider2D*>{wheel});
 }
 
+TEST_F(ContactsTest, AColliderReparentedUnderABodyMovesWithItAndStaysPutWhenTakenOut) {
+  // Which body holds a collider is worked out again only when the hierarchy or the set of enabled
+  // bodies changes: a reparenting alone must be noticed, both ways.
+  BoxCollider2D* cart = Box("Cart", {0, 0}, {2, 1});
+  Rigidbody2D* cartBody = Body(cart, RigidbodyType2D::Kinematic);
+  BoxCollider2D* flag = Box("Flag", {5, 0}, {0.5f, 0.5f});
+  Frames(5);
+  EXPECT_EQ(physics.bodyCount(), 2u);
+
+  flag->transform()->SetParent(cart->transform());
+  cartBody->velocity = {1, 0};
+  Frames(60);
+  EXPECT_EQ(physics.bodyCount(), 1u) << "the flag became a fixture of the cart's body";
+  const float flagX = flag->transform()->position().x;
+  EXPECT_NEAR(flagX, 6.0f, 0.05f) << "carried one unit along with the cart";
+  std::vector<Collider2D*> hits;
+  PhysicsWorld::Current()->OverlapPointAll({flagX, 0}, hits);
+  EXPECT_EQ(hits, std::vector<Collider2D*>{flag}) << "its fixture went along";
+
+  flag->transform()->SetParent(nullptr);
+  Frames(60);
+  EXPECT_EQ(physics.bodyCount(), 2u) << "back on a static body of its own";
+  EXPECT_NEAR(flag->transform()->position().x, flagX, 0.001f) << "no longer carried";
+  hits.clear();
+  PhysicsWorld::Current()->OverlapPointAll({flagX, 0}, hits);
+  EXPECT_EQ(hits, std::vector<Collider2D*>{flag});
+}
+
 TEST_F(ContactsTest, DestroyingAnObjectInOnCollisionEnterIsSafe) {
   // Two crates fall onto a shredder in the same step; the shredder destroys whatever touches it,
   // and the second crate destroys itself as well.
