@@ -34,7 +34,7 @@ int Check(const CommandLine& cl) {
   RegisterGameComponents(registry);
   // The real decoders, so a picture, sound or clip that does not decode is a problem too.
   AssetStore store(AssetsDir(cl));
-  InstallAssetDecoders(store);
+  InstallAssetDecoders(store, PictureCheck::Decode);
   std::vector<std::string> problems = CheckContent(store, registry);
   // The shipped input scripts (the demo tour) must parse too.
   std::error_code ec;

@@ -5,8 +5,8 @@
 #include "platform/render/sprite_loader.h"
 #include "platform/ui/font_loader.h"
 
-void InstallAssetDecoders(AssetStore& store) {
-  InstallSpriteLoader(store);
+void InstallAssetDecoders(AssetStore& store, PictureCheck pictures) {
+  InstallSpriteLoader(store, pictures);
   InstallAudioLoader(store);
   InstallAnimationLoader(store);
   InstallFontLoader(store);

@@ -9,6 +9,7 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_store.h"
+#include "platform/render/svg_header.h"
 
 namespace {
 
@@ -47,36 +48,43 @@ bool ReadNumbers(const Json& value, size_t count, float* out) {
 }
 
 template <class T>
-std::shared_ptr<T> Read(const std::string& fullPath, std::string* error, ImageSource& image) {
+std::shared_ptr<T> Read(const std::string& fullPath, std::string* error, ImageSource& image, PictureCheck check) {
   std::string bytes;
   if (!AssetFile::Read(fullPath, bytes)) {
     Fail(error, "cannot read " + fullPath);
     return nullptr;
   }
-  if (!ReadImageSource(std::move(bytes), fullPath, image, error)) return nullptr;
+  if (!ReadImageSource(std::move(bytes), fullPath, image, error, check)) return nullptr;
   return std::make_shared<T>();
 }
 
 }  // namespace
 
-bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageSource& out, std::string* error) {
+bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageSource& out, std::string* error,
+                     PictureCheck check) {
   const bool svg = EndsWithNoCase(fileForErrors, ".svg");
   if (bytes.empty()) return Fail(error, fileForErrors + ": the file is empty");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Fail(error, fileForErrors + ": " + SDL_GetError());
-  // Decoded once now, so a broken file is reported at load (and by --check), not at first draw.
   // The signature check comes first: SDL_image's SVG parser leaks a little on text that is no SVG.
   const bool looksRight = svg ? IMG_isSVG(rw) != 0 : IMG_isPNG(rw) != 0;
-  SDL_Surface* surface = nullptr;
-  if (looksRight) surface = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
-  else IMG_SetError("the file does not start like one");
+  int w = 0, h = 0;
+  bool measured = false;
+  if (!looksRight) {
+    IMG_SetError("the file does not start like one");
+  } else if (svg && check == PictureCheck::Header && ReadSvgHeaderSize(bytes, w, h)) {
+    measured = true;  // a body that does not rasterise is reported at its first draw instead
+  } else if (SDL_Surface* surface = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw)) {
+    w = surface->w;
+    h = surface->h;
+    SDL_FreeSurface(surface);
+    measured = true;
+  }
   SDL_RWclose(rw);
-  if (!surface) {
+  if (!measured) {
     return Fail(error, fileForErrors + ": not a readable " + (svg ? "SVG" : "PNG") + " picture (" + IMG_GetError() +
                            ")");
   }
-  const int w = surface->w, h = surface->h;
-  SDL_FreeSurface(surface);
   if (w <= 0 || h <= 0) return Fail(error, fileForErrors + ": the picture has no size");
   out.format = svg ? ImageFormat::Svg : ImageFormat::Png;
   out.bytes = std::move(bytes);
@@ -136,9 +144,10 @@ bool ApplySpriteMeta(std::string_view text, const std::string& metaFile, Sprite&
   return true;
 }
 
-std::shared_ptr<Sprite> LoadSpriteFile(const std::string& fullPath, const std::string& path, std::string* error) {
+std::shared_ptr<Sprite> LoadSpriteFile(const std::string& fullPath, const std::string& path, std::string* error,
+                                       PictureCheck check) {
   ImageSource image;
-  std::shared_ptr<Sprite> sprite = Read<Sprite>(fullPath, error, image);
+  std::shared_ptr<Sprite> sprite = Read<Sprite>(fullPath, error, image, check);
   if (!sprite) return nullptr;
   sprite->path = path;
   sprite->image = std::move(image);
@@ -154,20 +163,21 @@ std::shared_ptr<Sprite> LoadSpriteFile(const std::string& fullPath, const std::s
   return sprite;
 }
 
-std::shared_ptr<Texture> LoadTextureFile(const std::string& fullPath, const std::string& path, std::string* error) {
+std::shared_ptr<Texture> LoadTextureFile(const std::string& fullPath, const std::string& path, std::string* error,
+                                         PictureCheck check) {
   ImageSource image;
-  std::shared_ptr<Texture> texture = Read<Texture>(fullPath, error, image);
+  std::shared_ptr<Texture> texture = Read<Texture>(fullPath, error, image, check);
   if (!texture) return nullptr;
   texture->path = path;
   texture->image = std::move(image);
   return texture;
 }
 
-void InstallSpriteLoader(AssetStore& store) {
-  store.SetLoader(AssetKind::Sprite, [](const std::string& fullPath, const std::string& path, std::string* error) {
-    return std::shared_ptr<AssetBase>(LoadSpriteFile(fullPath, path, error));
+void InstallSpriteLoader(AssetStore& store, PictureCheck check) {
+  store.SetLoader(AssetKind::Sprite, [check](const std::string& fullPath, const std::string& path, std::string* error) {
+    return std::shared_ptr<AssetBase>(LoadSpriteFile(fullPath, path, error, check));
   });
-  store.SetLoader(AssetKind::Texture, [](const std::string& fullPath, const std::string& path, std::string* error) {
-    return std::shared_ptr<AssetBase>(LoadTextureFile(fullPath, path, error));
+  store.SetLoader(AssetKind::Texture, [check](const std::string& fullPath, const std::string& path, std::string* error) {
+    return std::shared_ptr<AssetBase>(LoadTextureFile(fullPath, path, error, check));
   });
 }

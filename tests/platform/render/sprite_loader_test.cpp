@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "platform/assets/asset_store.h"
+#include "platform/render/svg_header.h"
 #include "platform/render/temp_folder.h"
 
 namespace {
@@ -135,3 +139,57 @@ TEST(SpriteLoader, TheShippedBrokenFixtureIsRefused) {
 }
 
 }  // namespace
+
+TEST(SvgHeader, ReadsOnlyPlainPixelSizesFromTheRootElement) {
+  struct Case {
+    const char* text;
+    bool read;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"<svg xmlns='http://www.w3.org/2000/svg' width='30' height='10'/>", true, 30, 10},
+      {"<?xml version='1.0'?>\n<svg\n  width=\"120.25px\" height = \" 80 \" viewBox='0 0 1 1'>", true, 121, 80},
+      {"<svg stroke-width='3' width='40' height='20'>", true, 40, 20},
+      {"<svg width='40' height='50%'>", false, 0, 0},
+      {"<svg width='4cm' height='2cm'>", false, 0, 0},
+      {"<svg viewBox='0 0 40 20'>", false, 0, 0},
+      {"<svg width='0' height='20'>", false, 0, 0},
+      {"<svgx width='40' height='20'>", false, 0, 0},
+      {"<svg width='40' height='20'", false, 0, 0},
+      {"not a picture", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int w = 0, h = 0;
+    ASSERT_EQ(ReadSvgHeaderSize(c.text, w, h), c.read);
+    if (c.read) {
+      EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.width, c.height));
+    }
+  }
+}
+
+TEST(SvgHeader, EveryShippedPictureMeasuresTheSameByItsHeaderAsByDecodingIt) {
+  int measured = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PLAYHOUSE_SOURCE_ASSETS "/sprites")) {
+    if (entry.path().extension() != ".svg") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ImageSource byHeader, byDecoding;
+    std::string error;
+    ASSERT_TRUE(ReadImageSource(bytes, entry.path().string(), byHeader, &error, PictureCheck::Header)) << error;
+    ASSERT_TRUE(ReadImageSource(bytes, entry.path().string(), byDecoding, &error, PictureCheck::Decode)) << error;
+    EXPECT_EQ(byHeader.widthPixels, byDecoding.widthPixels);
+    EXPECT_EQ(byHeader.heightPixels, byDecoding.heightPixels);
+    ++measured;
+  }
+  EXPECT_GT(measured, 0) << "no shipped picture found";
+}
+
+TEST(SvgHeader, APictureWithoutASizeInItsHeaderIsDecodedToMeasureIt) {
+  ImageSource image;
+  std::string error;
+  const std::string noSize = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 10'><rect/></svg>";
+  EXPECT_TRUE(ReadImageSource(noSize, "art/box.svg", image, &error, PictureCheck::Header)) << error;
+  EXPECT_EQ(image.widthPixels, 30) << "no size in the header: decoded";
+}
