@@ -85,6 +85,8 @@ class TestWorld : public ScriptDriver {
   // The recorder installed at construction; a test that installs another output must not use it.
   RecordingAudioBackend& audio() { return *m_audio; }
   HeadlessDeviceServices& device() { return *m_device; }
+  // Physics and the UI pass: a drawing test or bench attaches its renderer here.
+  EngineSystems& systems() { return *m_systems; }
   // The mapping in use now (camera position, screen size).
   ScreenMapping screen();
   void SetCameraPosition(Vec2 world);
