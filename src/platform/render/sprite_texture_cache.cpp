@@ -46,6 +46,29 @@ SDL_Surface* Decode(const ImageSource& image, float rasterScale, int& width, int
   return surface;
 }
 
+// Whether every pixel of `surface` is the same; its colour in `out` when so.
+bool IsFlat(SDL_Surface* surface, CachedTexture& out) {
+  if (!surface || surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const auto* base = static_cast<const uint8_t*>(surface->pixels);
+  const uint32_t first = *reinterpret_cast<const uint32_t*>(base);
+  bool flat = true;
+  for (int y = 0; y < surface->h && flat; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if (row[x] != first) {
+        flat = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (flat) {
+    out.flat = true;
+    SDL_GetRGBA(first, surface->format, &out.flatR, &out.flatG, &out.flatB, &out.flatA);
+  }
+  return flat;
+}
+
 }  // namespace
 
 // Textures are not destroyed here: the renderer may already be gone (and took them with it); if it
@@ -55,6 +78,7 @@ SpriteTextureCache::~SpriteTextureCache() = default;
 void SpriteTextureCache::SetRenderer(SDL_Renderer* renderer, int generation) {
   if (renderer == m_renderer && generation == m_generation) return;
   m_entries.clear();  // not destroyed: they went with the old renderer
+  m_flat.clear();
   m_renderer = renderer;
   m_generation = generation;
   SDL_RendererInfo info{};
@@ -72,11 +96,13 @@ CachedTexture SpriteTextureCache::Get(const ImageSource& image, float rasterScal
   const Key key{image.serial, svg ? ScaleKey(rasterScale) : 0};
   auto it = m_entries.find(key);
   if (it != m_entries.end()) return it->second.texture;
+  if (auto flat = m_flat.find(image.serial); flat != m_flat.end()) return flat->second;
 
   Entry entry;
   entry.svg = svg;
   entry.texture = Create(image, rasterScale, nameForErrors, entry.failed);
   m_entries.emplace(key, entry);
+  if (entry.texture.flat) m_flat.emplace(image.serial, entry.texture);
   return entry.texture;
 }
 
@@ -89,6 +115,8 @@ CachedTexture SpriteTextureCache::Create(const ImageSource& image, float rasterS
     Debug::LogError("cannot draw " + name + ": " + IMG_GetError());
     return {};
   }
+  CachedTexture out;
+  IsFlat(surface, out);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -103,7 +131,6 @@ CachedTexture SpriteTextureCache::Create(const ImageSource& image, float rasterS
   // edge: nearest keeps those pieces exact.
   SDL_SetTextureScaleMode(texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   ++m_creations;
-  CachedTexture out;
   out.texture = texture;
   out.widthPixels = width;
   out.heightPixels = height;
@@ -113,6 +140,7 @@ CachedTexture SpriteTextureCache::Create(const ImageSource& image, float rasterS
 }
 
 void SpriteTextureCache::DropSvgTextures() {
+  m_flat.clear();  // every flat texture is also an entry, destroyed below if it is an SVG
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (it->second.svg) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
@@ -127,4 +155,5 @@ void SpriteTextureCache::Clear() {
   for (auto& [key, entry] : m_entries)
     if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
   m_entries.clear();
+  m_flat.clear();
 }

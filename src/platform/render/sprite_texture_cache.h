@@ -21,6 +21,10 @@ struct CachedTexture {
   int heightPixels = 0;
   float scaleX = 1;      // texture pixels per source pixel
   float scaleY = 1;
+  // Every pixel of the picture is this one colour (a shade, a plain panel): it may be drawn as a
+  // filled rectangle, which costs a fraction of a stretched copy.
+  bool flat = false;
+  uint8_t flatR = 0, flatG = 0, flatB = 0, flatA = 0;
   explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -76,5 +80,8 @@ class SpriteTextureCache {
   int m_generation = 0;
   bool m_software = false;  // SDL's software renderer (headless runs, screenshots)
   std::unordered_map<Key, Entry, KeyHash> m_entries;
+  // Pictures found to be one flat colour, by serial: any other scale of them is that same texture,
+  // so a shade stretched over the screen is rasterised once, small.
+  std::unordered_map<uint64_t, CachedTexture> m_flat;
   uint64_t m_creations = 0;
 };

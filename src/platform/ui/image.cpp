@@ -146,6 +146,20 @@ void Image::Draw(UiDrawContext& context, const UiSpace& space) {
     DrawRadial(context, tex.texture, r, amount, fillOrigin, fillClockwise, c);
     return;
   }
+  if (tex.flat) {
+    // Any part of a one-colour picture is that colour: a filled rectangle draws it (a fill's
+    // part of it too), exactly and far cheaper than a stretched copy.
+    if (amount < 1 && fillMethod == ImageFillMethod::Horizontal) {
+      const float w = r.width * amount;
+      r = fillOrigin == 1 ? Rect{r.xMax() - w, r.y, w, r.height} : Rect{r.x, r.y, w, r.height};
+    } else if (amount < 1 && fillMethod == ImageFillMethod::Vertical) {
+      const float h = r.height * amount;
+      r = fillOrigin == 1 ? Rect{r.x, r.yMax() - h, r.width, h} : Rect{r.x, r.y, r.width, h};
+    }
+    ui_draw::FillRect(context, r, Color{c.r * tex.flatR / 255.0f, c.g * tex.flatG / 255.0f, c.b * tex.flatB / 255.0f,
+                                        c.a * tex.flatA / 255.0f});
+    return;
+  }
   UvRect uv;
   if (amount < 1 && fillMethod == ImageFillMethod::Horizontal) {
     const float w = r.width * amount;
