@@ -63,7 +63,9 @@ void AttacherObjects::OnEnable() { MakeThread(); }
 
 void AttacherObjects::MakeThread() {
   // The copy of an earlier activation would hang on in the room, its end where the object was.
-  if (GameObject* old = thread.Get()) Destroy(old);
+  // Only a copy made here goes: `thread` is a scene field and might name anything.
+  if (GameObject* old = m_madeThread.Get()) Destroy(old);
+  m_madeThread = nullptr;
   thread = nullptr;
   threadUsing = nullptr;
   endPoint = nullptr;
@@ -72,6 +74,7 @@ void AttacherObjects::MakeThread() {
   if (!copy) return;
   copy->SetActive(true);
   thread = copy;
+  m_madeThread = copy;
   ThreadRenderer* renderer = copy->GetComponent<ThreadRenderer>();
   threadUsing = renderer;
 
@@ -107,11 +110,11 @@ void AttacherObjects::Update() {
 
 void AttacherObjects::OnDisable() {
   // Hidden with its object; the next activation makes a new one.
-  if (GameObject* copy = thread.Get()) copy->SetActive(false);
+  if (GameObject* copy = m_madeThread.Get()) copy->SetActive(false);
 }
 
 void AttacherObjects::OnDestroy() {
-  if (GameObject* copy = thread.Get()) Destroy(copy);
+  if (GameObject* copy = m_madeThread.Get()) Destroy(copy);
 }
 
 void AttacherObjects::InteractedWith() {
@@ -165,6 +168,9 @@ void AttacherObjects::PlaceAtPoint(PlacingObjectData& area, int pointIndex) {
 
 void AttacherObjects::ResetAttacherObject() {
   Transform* self = transform();
+  // A move into a point still under way (a character sent to the bar just after it was given the
+  // object) would pull it off its way home and turn it after it arrived.
+  DOKill(gameObject());
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, sorting_layers::DefaultLayer);
   self->SetParent(initParent.Get(), true);
   self->localScale = originalScale;

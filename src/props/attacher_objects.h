@@ -64,6 +64,7 @@ class AttacherObjects : public Interactable, public ThreadAttachment {
   bool OfferToArea(PlacingObjectData& area, const Collider2D& hit, int hitIndex);
   void PlaceAtPoint(PlacingObjectData& area, int pointIndex);
 
+  Ref<GameObject> m_madeThread;          // the copy this object made, which it alone destroys
   std::vector<Collider2D*> m_contacts;   // reused: a drop allocates nothing once warm
   std::vector<GameObject*> m_threads;    // reused by the arrival at home
 };

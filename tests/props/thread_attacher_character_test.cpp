@@ -70,4 +70,21 @@ TEST(ThreadAttacherWithCharacter, AnObjectInTheHandOfACharacterSentToTheBarGoesH
   EXPECT_LT(Vec3::Distance(line->GetPosition(0), Vec3(0, 4, 0)), 1e-4f);
 }
 
+TEST(ThreadAttacherWithCharacter, SentHomeWhileStillMovingIntoTheHandItEndsHomeUnturned) {
+  Room r(720, AddBalloon);
+  ASSERT_TRUE(r.loaded);
+  GameObject* balloon = r.Object("Home/Balloon");
+  ASSERT_NE(balloon, nullptr);
+  const Vec3 hand = r.At("Bob/Body/RightArm_3/RightHand");
+  r.tw.Drag(WorldPoint{0, 2}, WorldPoint{hand.x + 0.15f, hand.y + 0.15f}, 0.3f);
+  r.tw.StepSeconds(0.05f + 0.1f);  // released, and part of the way into the hand's point
+  ASSERT_EQ(ParentName(balloon->transform()), "P0");
+
+  r.Character("Bob")->CallMethod("GotoCharacterBar");
+  r.tw.StepSeconds(0.5f);
+  EXPECT_EQ(ParentName(balloon->transform()), "Home");
+  EXPECT_LT(Vec3::Distance(balloon->transform()->position(), Vec3(0, 2, 0)), 1e-4f);
+  EXPECT_NEAR(balloon->transform()->rotation(), 0, 1e-3f);
+}
+
 }  // namespace
