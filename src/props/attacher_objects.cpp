@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr float kMoveSeconds = 0.25f;     // into a point, and home
-constexpr float kPlacedAngle = -160;      // degrees about z, in a point
+constexpr float kMoveSeconds = 0.25f;  // into a point, and home
+constexpr float kPlacedAngle = -160;   // degrees about z, in a point
 constexpr float kContactRadiusPerWidth = 0.25f;
 
 // An area takes drops only while its component is enabled, as for every other object.

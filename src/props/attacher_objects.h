@@ -54,6 +54,7 @@ class AttacherObjects : public Interactable, public ThreadAttachment {
   Ref<ThreadRenderer> threadUsing;  // the copy's, set on becoming active
   Ref<Transform> endPoint;          // the copy's last point, set on becoming active
   Vec3 initialPosition;             // local position taken on Start: home
+
   // minX, maxX, minY, maxY and thread: ThreadAttachment.
 
  private:
@@ -64,7 +65,7 @@ class AttacherObjects : public Interactable, public ThreadAttachment {
   bool OfferToArea(PlacingObjectData& area, const Collider2D& hit, int hitIndex);
   void PlaceAtPoint(PlacingObjectData& area, int pointIndex);
 
-  Ref<GameObject> m_madeThread;          // the copy this object made, which it alone destroys
-  std::vector<Collider2D*> m_contacts;   // reused: a drop allocates nothing once warm
-  std::vector<GameObject*> m_threads;    // reused by the arrival at home
+  Ref<GameObject> m_madeThread;         // the copy this object made, which it alone destroys
+  std::vector<Collider2D*> m_contacts;  // reused: a drop allocates nothing once warm
+  std::vector<GameObject*> m_threads;   // reused by the arrival at home
 };

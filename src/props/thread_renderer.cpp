@@ -106,6 +106,7 @@ void ThreadRenderer::FollowPoints() {
   Transform* last = arrayOfThreadPoints[static_cast<size_t>(count - 1)].Get();
   if (follow && last) last->SetPosition(follow->position());
   for (int n = 0; n < count; ++n) {
-    if (const Transform* point = arrayOfThreadPoints[static_cast<size_t>(n)].Get()) line->SetPosition(n, point->position());
+    if (const Transform* point = arrayOfThreadPoints[static_cast<size_t>(n)].Get())
+      line->SetPosition(n, point->position());
   }
 }
