@@ -176,7 +176,7 @@ void AttacherObjects::ResetAttacherObject() {
   self->localScale = originalScale;
   self->SetRotation(originalRotation);
   // Home is a place under the start parent: moved there in the parent's space, so a parent that
-  // moves meanwhile (a character going into its bar) still brings it to the right spot.
+  // moves meanwhile still brings it to the right spot.
   self->localPosition.z = initialPosition.z;
   DOLocalMoveX(self, initialPosition.x, kMoveSeconds);
   Ref<AttacherObjects> me(this);
