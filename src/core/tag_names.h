@@ -13,5 +13,6 @@ inline constexpr const char* Trash = "trash";            // an area whose points
 inline constexpr const char* Liquid = "liquid";          // a food container a character empties, not eats up
 inline constexpr const char* MaleDress = "maleDress";    // a cloth that characters marked male wear
 inline constexpr const char* FemaleDress = "femaleDress";  // a cloth that characters marked female wear
+inline constexpr const char* Thread = "Thread";          // a drawn thread; its line joins a carried object on the drag layer
 
 }  // namespace tags
