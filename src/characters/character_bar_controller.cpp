@@ -54,10 +54,15 @@ void PlayFirstClip(GameObject& object) {
 }
 
 // Stops what the object plays and sends it back to its own place.
+// A thing on a thread goes home along it (and takes its thread off the drag layer when it
+// arrives); anything else by its own reset.
 void SendHome(Interactable* held) {
   if (!held) return;
   held->StopLoopSound();
-  held->ResetMe();
+  if (auto* attached = dynamic_cast<ThreadAttachment*>(held))
+    attached->ResetAttacherObject();
+  else
+    held->ResetMe();
 }
 
 }  // namespace

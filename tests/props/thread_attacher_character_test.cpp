@@ -87,4 +87,25 @@ TEST(ThreadAttacherWithCharacter, SentHomeWhileStillMovingIntoTheHandItEndsHomeU
   EXPECT_NEAR(balloon->transform()->rotation(), 0, 1e-3f);
 }
 
+TEST(ThreadAttacherWithCharacter, ACharacterCarriedIntoTheBarLetsGoOfItsBalloonAlongTheThread) {
+  Room r(720, AddBalloon);
+  ASSERT_TRUE(r.loaded);
+  r.OpenBar();
+  GameObject* balloon = r.Object("Home/Balloon");
+  ASSERT_NE(balloon, nullptr);
+  const Vec3 hand = r.At("Bob/Body/RightArm_3/RightHand");
+  r.tw.Drag(WorldPoint{0, 2}, WorldPoint{hand.x, hand.y}, 0.3f);
+  r.tw.StepSeconds(0.4f);
+  ASSERT_EQ(ParentName(balloon->transform()->parent()), "RightHand");
+  LineRenderer* line = balloon->GetComponent<AttacherObjects>()->thread->GetComponent<LineRenderer>();
+
+  r.tw.Drag(WorldPoint{3, -3.5f}, WorldPoint{1.8f, -6}, 0.3f);  // Bob, by his body, into the bar
+  ASSERT_TRUE(r.Character("Bob")->isInCharacterBar);
+  EXPECT_EQ(ParentName(balloon->transform()), "Home");
+  EXPECT_GT(Vec3::Distance(balloon->transform()->position(), Vec3(0, 2, 0)), 0.1f) << "on its way, not jumped";
+  r.tw.StepSeconds(0.3f);
+  EXPECT_LT(Vec3::Distance(balloon->transform()->position(), Vec3(0, 2, 0)), 1e-4f);
+  EXPECT_LT(Vec3::Distance(line->GetPosition(1), Vec3(0, 2, 0)), 1e-4f) << "the thread's end came with it";
+}
+
 }  // namespace
