@@ -20,7 +20,7 @@ namespace {
 const std::set<std::string, std::less<>> kNotYetBuilt = {
     "StateChangerObject", "SwitcherObject", "LockerObject",        "Emoji_Handler",  "Emoji_Selected",
     "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",     "PlayDrumSoundScript",
-    "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "Stop_wheel",
+    "ClockScript",        "PhotoPickerBtn",      "Stop_wheel",
     "JuiceHandler",       "Photo_Click",
 };
 
