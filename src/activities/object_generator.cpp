@@ -18,9 +18,9 @@
 namespace {
 
 // Object names the content gives the generators that behave differently.
-constexpr const char* kFoodGroup = "AllFoods";                 // a group of food generators
+constexpr const char* kFoodGroup = "AllFoods";                // a group of food generators
 constexpr const char* kCoffeeButton = "CoffeeMachineButton";  // hands out cups that stay put
-constexpr float kResetSeconds = 0.5f;  // game time a tapped generator stays untappable
+constexpr float kResetSeconds = 0.5f;                         // game time a tapped generator stays untappable
 
 void SetColliderEnabled(const Transform* t, bool enabled) {
   if (!t) return;

@@ -35,11 +35,11 @@ class ObjectGenerator : public Activity {
   // Configured.
   std::vector<Ref<GameObject>> arrayOfObjectsHolding;  // the pool, in order; each an Interactable
   bool isObjectToHideAutoAtStart = false;
-  int currentIndexToActive = 0;      // the next pool object
-  Ref<Transform> instantiationPoint;  // where an object goes when it is not picked up at once
-  bool isGenerateInfinite = true;    // false: past the pool, release the generator's children
+  int currentIndexToActive = 0;        // the next pool object
+  Ref<Transform> instantiationPoint;   // where an object goes when it is not picked up at once
+  bool isGenerateInfinite = true;      // false: past the pool, release the generator's children
   bool isObjectPickWhenClick = false;  // the object goes straight into the finger
-  AssetRef<AudioClip> tappingSound;  // with PS, on every tap
+  AssetRef<AudioClip> tappingSound;    // with PS, on every tap
   Ref<ParticleSystem> PS;
 
  private:

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kCountToReveal = 5;    // the saved count that unlocks the cassette player
-constexpr float kStepSeconds = 1;    // game time between the hidden game's steps
-constexpr float kNumberRise = 1;     // world units the number rises
+constexpr int kCountToReveal = 5;          // the saved count that unlocks the cassette player
+constexpr float kStepSeconds = 1;          // game time between the hidden game's steps
+constexpr float kNumberRise = 1;           // world units the number rises
 constexpr float kRiseExtraSeconds = 0.5f;  // the rise takes gameSpeed + this
 constexpr float kCameraZ = -10;
 

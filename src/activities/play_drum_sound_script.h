@@ -50,12 +50,12 @@ class PlayDrumSoundScript : public Activity {
   std::vector<AssetRef<Sprite>> numberSprite;   // entry n for the (n+1)-th counted instrument
   AssetRef<AudioClip> numberSound;              // when the number has risen
   AssetRef<AudioClip> cassetteUnlockSound;
-  Ref<ParticleSystem> cassetteUnlock;           // played at the cassette player
+  Ref<ParticleSystem> cassetteUnlock;  // played at the cassette player
   bool hasAnimaton = false;
   bool hasParticleSystem = false;
-  bool isContinous = false;  // may be tapped again while it plays
+  bool isContinous = false;      // may be tapped again while it plays
   bool isForHiddenGame = false;  // still counts for the hidden game in this visit
-  Vec3 previousPosition;     // the camera's, to return to after showing the cassette player
+  Vec3 previousPosition;         // the camera's, to return to after showing the cassette player
 
  private:
   // The number has risen: hide it again, leave it shown, or begin the reveal.
@@ -69,7 +69,7 @@ class PlayDrumSoundScript : public Activity {
   SpriteRenderer* NumberSprite() const;
   void SetOwnColliderEnabled(bool enabled);
 
-  Vec3 m_numberHome;       // where the number stood, and its alpha, when the room opened
+  Vec3 m_numberHome;  // where the number stood, and its alpha, when the room opened
   float m_numberAlpha = 1;
   bool m_numberKnown = false;
 };
