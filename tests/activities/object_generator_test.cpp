@@ -73,6 +73,19 @@ TEST_F(Generators, HandOutTheirPoolInOrderAndStartOverWithTheSameObjects) {
   EXPECT_EQ(tw->world().activeScene().objectCount(), objects) << "the pool is moved, never copied";
 }
 
+TEST_F(Generators, AnObjectHandedOutAgainMidFallStaysWhereItIsPut) {
+  GameObject* olive = Find("Pantry/Olive");
+  const Vec3 out = At("JarOut");
+  TapOn("Jar");
+  tw->StepSeconds(kAfterReset);
+  Carry(out, {-0.5f, 3});  // let go in mid-air: it falls to the floor for 0.5 s
+  ASSERT_FALSE(Near(At(olive), out));
+  TapOn("Jar");
+  EXPECT_TRUE(Near(At(olive), out));
+  tw->StepSeconds(1);
+  EXPECT_TRUE(Near(At(olive), out)) << "the fall under way did not carry it off again";
+}
+
 TEST_F(Generators, ATappedGeneratorCannotBeTappedAgainForHalfASecond) {
   GameObject* pear = Find("Pantry/Pear");
   TapOn("Counter");
