@@ -74,7 +74,7 @@ void ObjectGenerator::StartActivity() {
     }
     currentIndexToActive = 0;
   }
-  // A negative index (set in a scene file) would wrap to no object at all: nothing to hand out.
+  // A negative index (from a scene file) names no pool object, and an empty pool has none.
   if (currentIndexToActive < 0 || poolSize == 0) return;
 
   if (GameObject* object = arrayOfObjectsHolding[static_cast<size_t>(currentIndexToActive)].Get()) HandOut(*object);
