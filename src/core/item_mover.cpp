@@ -285,3 +285,9 @@ Routine ItemMover::X(unsigned drag) {
   if (World::Current().prefs().GetInt(pref_keys::CharacterMode) == 0) CameraController::stop = false;
   stop = false;
 }
+
+void ItemMover::PickUp(GameObject& object) {
+  if (stop || selectedItem) return;
+  Interactable* interactable = object.GetComponent<Interactable>();
+  if (interactable && interactable->isAllowToDrag) Lift(object, *interactable);
+}

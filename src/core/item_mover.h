@@ -44,6 +44,11 @@ class ItemMover : public Component, public SceneSingleton<ItemMover> {
   // The uniform scale a drag gives at world y `worldY`; an object that comes to stand on ground
   // takes it too, so its size says only where it stands, never where it was let go.
   float DragScaleAt(float worldY) const;
+  // Lifts `object` into the finger as a touch-begin on it would, without the pick: a generator
+  // hands out an object right under the finger and the drag goes on from there. Only a draggable
+  // Interactable, and only while no drag or release holds the finger. Going through the pick
+  // instead would take whatever is drawn highest there, the generator itself included.
+  void PickUp(GameObject& object);
 
   // Configured.
   float TopYLimit = 0;      // kept; the scale does not use it

@@ -19,8 +19,8 @@ namespace {
 // that registers its class (the second test fails until it does).
 const std::set<std::string, std::less<>> kNotYetBuilt = {
     "StateChangerObject", "SwitcherObject", "LockerObject",        "Emoji_Handler",  "Emoji_Selected",
-    "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",     "PlayDrumSoundScript",
-    "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "Stop_wheel",
+    "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",
+    "ClockScript",        "PhotoPickerBtn",      "Stop_wheel",
     "JuiceHandler",       "Photo_Click",
 };
 
