@@ -14,5 +14,8 @@ inline constexpr const char* Liquid = "liquid";          // a food container a c
 inline constexpr const char* MaleDress = "maleDress";    // a cloth that characters marked male wear
 inline constexpr const char* FemaleDress = "femaleDress";  // a cloth that characters marked female wear
 inline constexpr const char* Thread = "Thread";          // a drawn thread; its line joins a carried object on the drag layer
+inline constexpr const char* Car = "car";      // a car on the road, taken away at the road's end
+inline constexpr const char* Tyre = "tyre";    // a car's wheel (a direct child of the car with a rigid body), kept spinning
+inline constexpr const char* Cloud = "cloud";  // a cloud in the sky, taken away at the sky's end
 
 }  // namespace tags
