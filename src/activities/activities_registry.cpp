@@ -1,7 +1,15 @@
 #include "activities/activities_registry.h"
 
+#include "activities/locker_object.h"
+#include "activities/state_changer_object.h"
+#include "activities/switcher_object.h"
 #include "platform/data/component_registry.h"
 
-void RegisterActivitiesComponents(ComponentRegistry& registry) {}
+void RegisterActivitiesComponents(ComponentRegistry& registry) {
+  // The state props.
+  registry.Add<StateChangerObject>();
+  registry.Add<SwitcherObject>();
+  registry.Add<LockerObject>();
+}
 
 void ResetActivitiesForNewRun() {}
