@@ -136,4 +136,24 @@ TEST(TapGuard, EnableTouchConditionChoosesWhetherTheFingerOrTheMouseIsAskedAbout
   }
 }
 
+// A prop started by name (a button's binding) while no finger is down and the mouse is over the
+// UI: the finger's test passes with no finger, the mouse's does not.
+TEST(TapGuard, WithNoFingerDownOnlyTheMousesTestSeesTheUi) {
+  for (const bool touchCondition : {true, false}) {
+    for (const Prop& p : kProps) {
+      SCOPED_TRACE(std::string(p.name) + (touchCondition ? ", reading the finger" : ", reading the mouse"));
+      Room r;
+      ASSERT_TRUE(r.loaded);
+      GameManager::enableTouchCondition = touchCondition;
+      CoverAt(r, {0, 0});
+      r.tw.MouseMoveTo(WorldPoint{0, 0});
+      r.tw.StepFrames(1);
+      const std::string before = r.StateOf(p.name);
+      r.ActivityOf(p.name)->CallMethod("StartActivity");
+      r.tw.StepFrames(1);
+      EXPECT_EQ(r.StateOf(p.name) != before, touchCondition);
+    }
+  }
+}
+
 }  // namespace
