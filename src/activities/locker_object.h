@@ -57,12 +57,12 @@ class LockerObject : public Activity {
   void ActivateButtons();
 
   // Configured.
-  lockerState currentState = lockerState::close;  // whatever the scene says, Start closes it
+  lockerState currentState = lockerState::close;              // whatever the scene says, Start closes it
   std::vector<Ref<Collider2D>> arrayOfAreaUnderConsidration;  // the inner areas, each a PlacingObjectData
-  bool isToHideAlsoWhenClosed = false;  // the areas' objects are inactive while closed
-  AssetRef<Sprite> openStateImage;   // on the locker's own sprite renderer
+  bool isToHideAlsoWhenClosed = false;                        // the areas' objects are inactive while closed
+  AssetRef<Sprite> openStateImage;                            // on the locker's own sprite renderer
   AssetRef<Sprite> closeStateImage;
-  Ref<GameObject> openStateObject;   // the looks of a locker without a sprite renderer
+  Ref<GameObject> openStateObject;  // the looks of a locker without a sprite renderer
   Ref<GameObject> closeStateObject;
   Vec2 openOffset;  // the locker's box collider while open, local units
   Vec2 openSize;
@@ -79,6 +79,6 @@ class LockerObject : public Activity {
   // look is always one order below the open one however often a state is shown again.
   void ShowLook(bool open);
 
-  bool m_lookOpen = true;  // the look as the scene draws it before Start closes the locker
+  bool m_lookOpen = true;              // the look as the scene draws it before Start closes the locker
   std::vector<Interactable*> m_found;  // reused by each walk of an area
 };

@@ -36,9 +36,9 @@ class StateChangerObject : public Activity {
   // Configured.
   bool isSpriteBased = false;  // true: sprites; false: animation clips
   std::vector<AssetRef<Sprite>> arrayOfSpritesToChangeWith;
-  Ref<SpriteRenderer> mySpriteRenderer;  // replaced by the object's own on Start
+  Ref<SpriteRenderer> mySpriteRenderer;                         // replaced by the object's own on Start
   std::vector<AssetRef<AnimationClip>> arrayOfAnimatioinClips;  // played by their names as states
-  Ref<Animator> myAnimator;  // replaced by the object's own on Start
-  AssetRef<AudioClip> tappingSound;  // optional, on every accepted tap
-  int touchCount = 0;  // the entry the next tap shows
+  Ref<Animator> myAnimator;                                     // replaced by the object's own on Start
+  AssetRef<AudioClip> tappingSound;                             // optional, on every accepted tap
+  int touchCount = 0;                                           // the entry the next tap shows
 };

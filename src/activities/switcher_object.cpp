@@ -8,8 +8,8 @@
 #include "platform/object/transform.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/time/routine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/routine.h"
 #include "platform/world/world.h"
 #include "shell/game_manager.h"
 

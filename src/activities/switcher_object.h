@@ -38,16 +38,16 @@ class SwitcherObject : public Activity {
   Routine TurnOffSoundAfterTime(float timer);
 
   // Configured.
-  bool isParticleSystemBased = false;  // true: arrayOfParticleSystems; false: arrayOfToTurnOn
-  std::vector<Ref<GameObject>> arrayOfToTurnOn;  // active while on
+  bool isParticleSystemBased = false;                       // true: arrayOfParticleSystems; false: arrayOfToTurnOn
+  std::vector<Ref<GameObject>> arrayOfToTurnOn;             // active while on
   std::vector<Ref<ParticleSystem>> arrayOfParticleSystems;  // playing while on
-  bool isParticleLoopBased = true;  // false: one-shot mode, every tap plays the particles once
-  AssetRef<AudioClip> tappingSound;  // once, at each switch-on
-  AssetRef<AudioClip> loopingSound;  // looped while on
-  Ref<AudioSource> audioSourceObject;  // the object's own, taken (or added) on Start
-  bool turnOffBGMusic = false;  // silence the background music while on
-  float tmp = 0;  // the music's volume saved at switch-on, 0..1
-  bool touchCount = true;  // true: the next tap switches on; false: off
+  bool isParticleLoopBased = true;                          // false: one-shot mode, every tap plays the particles once
+  AssetRef<AudioClip> tappingSound;                         // once, at each switch-on
+  AssetRef<AudioClip> loopingSound;                         // looped while on
+  Ref<AudioSource> audioSourceObject;                       // the object's own, taken (or added) on Start
+  bool turnOffBGMusic = false;                              // silence the background music while on
+  float tmp = 0;                                            // the music's volume saved at switch-on, 0..1
+  bool touchCount = true;                                   // true: the next tap switches on; false: off
 
  private:
   void SwitchOn();

@@ -17,8 +17,8 @@ TEST(StateChangerObject, EachTapShowsTheNextSpriteAndTheListStartsAgainAfterItsL
   Room r;
   ASSERT_TRUE(r.loaded);
   r.tw.audio().Clear();
-  const std::vector<std::string> shown = {"sprites/red.svg", "sprites/blue.svg", "sprites/disc.svg",
-                                          "sprites/red.svg", "sprites/blue.svg"};
+  const std::vector<std::string> shown = {"sprites/red.svg", "sprites/blue.svg", "sprites/disc.svg", "sprites/red.svg",
+                                          "sprites/blue.svg"};
   for (size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE("tap " + std::to_string(i + 1));
     r.Tap("Picture");

@@ -115,7 +115,7 @@ struct Prop {
   Vec2 tapAt;
 };
 inline constexpr Prop kProps[] = {
-    {"Picture", {-6, 3}}, {"Dial", {-3, 3}},      {"Lamp", {0, 3}},   {"Fountain", {3, 3}},
+    {"Picture", {-6, 3}}, {"Dial", {-3, 3}},         {"Lamp", {0, 3}},    {"Fountain", {3, 3}},
     {"Popper", {6, 3}},   {"Cupboard", {-3.2f, -1}}, {"Box", {3, -0.2f}},
 };
 
