@@ -93,7 +93,7 @@ TEST(SwitcherObject, OneShotModePlaysTheParticlesOnEveryTapWithTheSoundForTheFir
     EXPECT_EQ(r.tw.audio().Count(AudioEvent::OneShot, kTap), 1);
     EXPECT_TRUE(Humming(r, "Popper"));
     EXPECT_TRUE(r.Switch("Popper")->touchCount) << "every tap switches on";
-    r.tw.StepSeconds(1.3f);  // 1.5 s of the burst's duration since the tap's first frame, nearly
+    r.tw.StepSeconds(1.3f);  // 1.33 s since the tap began, short of the burst's 1.5 s
     EXPECT_TRUE(Humming(r, "Popper"));
     r.tw.StepSeconds(0.3f);
     EXPECT_FALSE(Humming(r, "Popper")) << "the sound lasts the first system's 1.5 s, not the sparks' 4 s";
