@@ -14,5 +14,6 @@ inline constexpr const char* DragLayer = "Drag_Layer";          // what the fing
 namespace physics_layers {
 
 inline constexpr const char* InteractableObject = "InteractableObject";  // what the finger may pick up
+inline constexpr const char* TappableObject = "TappableObject";          // what a tap sets going
 
 }  // namespace physics_layers
