@@ -19,7 +19,7 @@ namespace {
 // that registers its class (the second test fails until it does).
 const std::set<std::string, std::less<>> kNotYetBuilt = {
     "StateChangerObject", "SwitcherObject", "LockerObject",        "Emoji_Handler",  "Emoji_Selected",
-    "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",     "PlayDrumSoundScript",
+    "emoji_close",        "SingleAnimationScript", "book_open",     "PlayDrumSoundScript",
     "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "Stop_wheel",
     "JuiceHandler",       "Photo_Click",
 };
