@@ -1,5 +1,7 @@
 #include "props/jar_handler.h"
 
+#include <algorithm>
+
 #include "core/interactable.h"
 #include "core/item_mover.h"
 #include "core/layer_names.h"
@@ -54,10 +56,10 @@ void JarHandler::OnCollisionEnter2D(const Collision2D& collision) {
     return;
   }
   for (const Ref<GameObject>& ref : vendingMachineCollider) {
-    GameObject* entry = ref.Get();
+    const GameObject* entry = ref.Get();
     if (!entry || entry->name != partner->name) continue;
     Collider2D* slot = collision.collider.Get();
-    if (carried && slot) IntoVendingMachine(*slot, *entry);
+    if (carried && slot) IntoVendingMachine(*slot);
     return;
   }
 }
@@ -102,14 +104,14 @@ void JarHandler::IntoSlot(Transform& slot) {
   if (Interactable* coin = GetComponent<Interactable>()) coin->isAllowToDrag = true;
 }
 
-void JarHandler::IntoVendingMachine(Collider2D& slot, GameObject& entry) {
-  // A machine without its point or its items cannot take coins: the coin stays in the finger.
+void JarHandler::IntoVendingMachine(Collider2D& slot) {
+  // The machine is the one whose slot the coin touched, for its items as for its point: a listed
+  // slot of another machine that only shares the name must not light up that machine's items.
+  // Without its point or its items it cannot take coins, and the coin stays in the finger.
   Transform* machine = slot.transform()->parent();
-  Transform* itemsOwner = entry.transform()->parent();
-  if (!machine || machine->childCount() <= kMachinePoint || !itemsOwner || itemsOwner->childCount() <= kMachineItems)
-    return;
+  if (!machine || machine->childCount() <= std::max(kMachinePoint, kMachineItems)) return;
   Transform* point = machine->GetChild(kMachinePoint);
-  const Ref<GameObject> items(itemsOwner->GetChild(kMachineItems)->gameObject());
+  const Ref<GameObject> items(machine->GetChild(kMachineItems)->gameObject());
 
   TakeFromFinger();
   slot.SetEnabled(false);

@@ -36,8 +36,8 @@ class JarHandler : public Component {
   void IntoCoinBox(GameObject& opening);
   void OverOpening();
   void IntoSlot(Transform& slot);
-  // The vending machine whose coin slot is `slot`, listed as `entry`.
-  void IntoVendingMachine(Collider2D& slot, GameObject& entry);
+  // The vending machine whose coin slot is `slot`.
+  void IntoVendingMachine(Collider2D& slot);
   void InsideMachine(Transform& point, Ref<GameObject> machineItems);
   void TakenByMachine(Ref<GameObject> machineItems);
   // Taken from the finger: the item mover lets go without a drop, and the coin stays put meanwhile.

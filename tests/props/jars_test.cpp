@@ -146,6 +146,9 @@ TEST_F(Coins, AVendingMachineTakesTheCoinBehindItsMaskAndItsItemsMayBeTapped) {
   EXPECT_EQ(Sounds(kCoinSound), 1);
   EXPECT_TRUE(ColliderOn("Machine/Items/Juice Button"));
   EXPECT_TRUE(ColliderOn("Machine/Items/Snack Button"));
+  // The machine listed first only shares its slot's name: it took nothing and stays as it was.
+  EXPECT_FALSE(ColliderOn("Machine 2/Items/Juice Button"));
+  EXPECT_TRUE(ColliderOn("Machine 2/Coin Slot"));
 
   // The slot stays shut: the next coin touches nothing there and stays in the finger.
   GameObject* next = Find("Coin C");
