@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/world/world.h"
 #include "props/jar_lid_handler.h"
+#include "support/allocation_counter.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -280,6 +281,25 @@ TEST_F(Jar, ItFollowsItsLidOnlyWhileTheGameIsNotPaused) {
   SlideTo({0, 0}, 10);
   EXPECT_TRUE(ItemMover::selectedItem.Get() == candy);
   Lift();
+}
+
+// The jar looks at its lid every frame: once warm, following it allocates nothing, lid on or off.
+TEST_F(Jar, FollowingItsLidAllocatesNothingOnceWarm) {
+  Begin();
+  tw->StepFrames(10);
+  {
+    CountAllocations count;
+    tw->StepFrames(30);
+    EXPECT_EQ(count.count(), 0u) << "lid on";
+  }
+  TapOn(jars_test::kJarLid);
+  tw->StepSeconds(kLidSlideSeconds);
+  ASSERT_TRUE(SeenOff());
+  {
+    CountAllocations count;
+    tw->StepFrames(30);
+    EXPECT_EQ(count.count(), 0u) << "lid off";
+  }
 }
 
 }  // namespace
