@@ -70,7 +70,8 @@ void LidHandler::LidIsOff() {
   if (GameObject* holder = coinObject.Get()) {
     for (Transform* slot : holder->transform()->children()) {
       if (slot->childCount() != 1) continue;
-      if (Interactable* coin = slot->GetChild(0)->gameObject()->GetComponent<Interactable>()) coin->isAllowToDrag = true;
+      if (Interactable* coin = slot->GetChild(0)->gameObject()->GetComponent<Interactable>())
+        coin->isAllowToDrag = true;
     }
   }
   SetColliderEnabled(colliderArea.Get(), true);

@@ -28,7 +28,8 @@ void JarLidScript::Start() { HoldCoins(); }
 void JarLidScript::OnObjectPlaced(Transform* parentX) {
   GameManager::lidOff = false;
   if (parentX && parentX->childCount() > 0) {
-    if (Interactable* lid = parentX->GetChild(0)->gameObject()->GetComponent<Interactable>()) lid->isAllowToDrag = false;
+    if (Interactable* lid = parentX->GetChild(0)->gameObject()->GetComponent<Interactable>())
+      lid->isAllowToDrag = false;
   }
   if (SoundManager* sound = SoundManager::instance) sound->PlayEffect(lidOnSound);
   HoldCoins();

@@ -22,9 +22,9 @@ class JarLidScript : public Component {
   void OnObjectPlaced(Transform* parentX);
 
   // Configured.
-  Ref<GameObject> coinBox;          // the box's slot holder: each child a slot for one coin
-  Ref<GameObject> coinCollider;     // the box's opening, shut while the lid is on
-  AssetRef<AudioClip> lidOnSound;   // as a lid is put on
+  Ref<GameObject> coinBox;         // the box's slot holder: each child a slot for one coin
+  Ref<GameObject> coinCollider;    // the box's opening, shut while the lid is on
+  AssetRef<AudioClip> lidOnSound;  // as a lid is put on
 
  private:
   void HoldCoins();

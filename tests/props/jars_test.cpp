@@ -12,8 +12,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/world/world.h"
 #include "props/jar_lid_handler.h"
-#include "support/allocation_counter.h"
 #include "shell/game_manager.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
