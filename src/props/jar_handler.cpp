@@ -66,7 +66,12 @@ void JarHandler::OnCollisionEnter2D(const Collision2D& collision) {
 
 void JarHandler::TakeFromFinger() {
   ItemMover::selectedItem = nullptr;
-  if (Interactable* coin = GetComponent<Interactable>()) coin->isAllowToDrag = false;
+  Interactable* coin = GetComponent<Interactable>();
+  if (!coin) return;
+  coin->isAllowToDrag = false;
+  // On its way into a box or a machine it no longer stands on the ground: the room's ground sort
+  // would renumber it by its height and draw a coin in its slot behind the box's back.
+  coin->isOnGround = false;
 }
 
 void JarHandler::IntoCoinBox(GameObject& opening) {

@@ -72,6 +72,13 @@ TEST_F(Coins, FromAboveACoinLeavesTheFingerStopsOverTheOpeningAndJumpsIntoTheFir
   EXPECT_TRUE(coin->GetComponent<Interactable>()->isAllowToDrag);
   EXPECT_EQ(SlotsHolding(), 2);
 
+  // In the box it is drawn by the box, not by its height with what stands on the ground.
+  tw->Drag(WorldPoint{-5, -0.95f}, WorldPoint{-3, -3.5f}, 0.3f);  // Coin C down to the floor
+  tw->StepSeconds(0.1f + 0.5f + 0.1f);                             // the fall, then the ground sort
+  ASSERT_TRUE(Item("Coin C").isOnGround);
+  EXPECT_FALSE(coin->GetComponent<Interactable>()->isOnGround);
+  EXPECT_EQ(coin->GetComponent<SpriteRenderer>()->sortingOrder, 6);
+
   // Draggable again: the finger takes it back out of its slot.
   Press("Box/Coins/Slot1/Coin B");
   SlideTo({-3, 0}, 10);
