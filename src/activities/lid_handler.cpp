@@ -50,6 +50,9 @@ void LidHandler::Awake() {
 void LidHandler::StartActivity() {
   CameraController::stop = true;
   if (GameManager::lidOff) return;
+  // Slid off and lying loose since: it is on no jar to come off, and another lid may have closed
+  // the box meanwhile (clearing lidOff), which a second slide would open again from afar.
+  if (m_slidOff && !transform()->parent()) return;
   SetColliderEnabled(gameObject(), false);
   if (SoundManager* sound = SoundManager::instance) sound->PlayEffect(sound->buttonClick);
   DOMove(transform(), From(transform(), 0, kRise), GameManager::gameSpeed).OnComplete([this] { SlideAside(); });
@@ -76,6 +79,7 @@ void LidHandler::LidIsOff() {
   }
   SetColliderEnabled(colliderArea.Get(), true);
   transform()->SetParent(nullptr, true);
+  m_slidOff = true;
   GameManager::lidOff = true;
 }
 

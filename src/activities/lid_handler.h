@@ -3,7 +3,8 @@
 // (three tweens of GameManager::gameSpeed seconds each); then the lid and the coins in the jar may
 // be dragged, the jar's opening takes coins, and GameManager::lidOff is set. While lidOff is set a
 // tap on any lid only holds the camera; the coin box's lid place (JarLidScript) clears it again.
-// Never remembered by the item mover, so the end of the touch does not stop it.
+// A lid lying loose after its slide stays where it is. Never remembered by the item mover, so the
+// end of the touch does not stop it.
 
 #include "core/activity.h"
 #include "platform/assets/asset_ref.h"
@@ -33,6 +34,8 @@ class LidHandler : public Activity {
   void SlideAside();
   void DropDown();
   void LidIsOff();
+
+  bool m_slidOff = false;  // its slide has ended; it has been loose since unless it has a parent again
 
   // The first lid that woke in the open scene, while it lives: lidOff is cleared once per scene.
   static inline Ref<LidHandler> m_sceneLid;

@@ -210,6 +210,16 @@ TEST_F(Coins, TheBoxOpensByATapOnItsLidAndClosesWhenALidIsPutOnItsLidPlace) {
   EXPECT_FALSE(Draggable("Box/Coins/Slot1/Coin B"));
   EXPECT_FALSE(ColliderOn("Box/Opening"));
 
+  // The lid the tap took off lies loose: a tap on it now neither moves it nor opens the box.
+  GameObject* loose = Find("Lid");
+  const Vec3 lies = loose->transform()->position();
+  TapOn("Lid");
+  tw->StepSeconds(kLidSlideSeconds);
+  EXPECT_EQ(loose->transform()->position(), lies);
+  EXPECT_FALSE(GameManager::lidOff);
+  EXPECT_FALSE(Draggable("Box/Coins/Slot0/Coin A"));
+  EXPECT_FALSE(ColliderOn("Box/Opening"));
+
   // And the box takes no coin.
   Press("Coin D");
   SlideTo({2, 0.5f}, 20);
