@@ -74,7 +74,7 @@ TEST_F(Coins, FromAboveACoinLeavesTheFingerStopsOverTheOpeningAndJumpsIntoTheFir
 
   // In the box it is drawn by the box, not by its height with what stands on the ground.
   tw->Drag(WorldPoint{-5, -0.95f}, WorldPoint{-3, -3.5f}, 0.3f);  // Coin C down to the floor
-  tw->StepSeconds(0.1f + 0.5f + 0.1f);                             // the fall, then the ground sort
+  tw->StepSeconds(0.1f + 0.5f + 0.1f);                            // the fall, then the ground sort
   ASSERT_TRUE(Item("Coin C").isOnGround);
   EXPECT_FALSE(coin->GetComponent<Interactable>()->isOnGround);
   EXPECT_EQ(coin->GetComponent<SpriteRenderer>()->sortingOrder, 6);
