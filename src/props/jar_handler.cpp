@@ -46,9 +46,10 @@ void JarHandler::Fields(FieldVisitor& v) {
 void JarHandler::OnCollisionEnter2D(const Collision2D& collision) {
   GameObject* partner = collision.gameObject();
   if (!partner) return;
-  // Only a coin the finger carries: one lying in a slot or on the way into one has a parent, or
-  // nothing is being dragged.
-  const bool carried = !transform()->parent() && ItemMover::selectedItem.Get();
+  // Only while the finger carries this very coin (it then has no parent). A coin falling past the
+  // opening while something else is carried must not take the drag over: what the finger held would
+  // be left hanging where it was, its drop never resolved.
+  const bool carried = !transform()->parent() && ItemMover::selectedItem.Get() == gameObject();
 
   if (const GameObject* opening = coinBoxCollider.Get(); opening && partner->name == opening->name) {
     // From above only: a coin pushed up against the opening from below stays in the finger.

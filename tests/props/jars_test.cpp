@@ -104,6 +104,30 @@ TEST_F(Coins, ACoinPushedUpAgainstTheOpeningFromBelowStaysInTheFinger) {
   EXPECT_EQ(SlotsHolding(), 1);
 }
 
+// Only the coin the finger carries goes in: one falling past the opening while the finger carries
+// something else leaves that in the finger and falls on.
+TEST_F(Coins, ACoinFallingOntoTheOpeningWhileAnotherIsCarriedIsNotTaken) {
+  OpenBox();
+  GameObject* falling = Find("Coin B");
+  Press("Coin B");
+  SlideTo({2, 4}, 20);  // high above the opening, touching nothing
+  Lift();
+  tw->StepFrames(3);  // the mover's release: the coin begins its fall to the floor
+  ASSERT_EQ(ItemMover::selectedItem.Get(), nullptr);
+  ASSERT_GT(falling->transform()->position().y, 3);
+
+  GameObject* carried = Find("Coin C");
+  Press("Coin C");
+  SlideTo({-5, 0}, 30);  // while the other falls through the opening
+  EXPECT_TRUE(ItemMover::selectedItem.Get() == carried);
+  EXPECT_NEAR(carried->transform()->position().y, 0, kNear);
+  Lift();
+  tw->StepSeconds(1);
+  EXPECT_EQ(falling->transform()->parent(), nullptr);
+  EXPECT_NEAR(falling->transform()->position().y, -4.5f, 1e-4f) << "on the floor";
+  EXPECT_EQ(SlotsHolding(), 1);
+}
+
 // Every slot taken: the coin goes home, draggable, instead of hanging over the opening for good.
 TEST_F(Coins, WithEverySlotTakenTheCoinGoesHomeAndCanBeDraggedAgain) {
   OpenBox();
