@@ -1,5 +1,6 @@
 #include "activities/activities_registry.h"
 
+#include "activities/lid_handler.h"
 #include "activities/locker_object.h"
 #include "activities/object_generator.h"
 #include "activities/play_drum_sound_script.h"
@@ -12,9 +13,11 @@ void RegisterActivitiesComponents(ComponentRegistry& registry) {
   registry.Add<StateChangerObject>();
   registry.Add<SwitcherObject>();
   registry.Add<LockerObject>();
+  // The animated props.
+  registry.Add<LidHandler>();
   // Generators and instruments.
   registry.Add<ObjectGenerator>();
   registry.Add<PlayDrumSoundScript>();
 }
 
-void ResetActivitiesForNewRun() {}
+void ResetActivitiesForNewRun() { LidHandler::ForgetSceneLid(); }

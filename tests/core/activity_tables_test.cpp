@@ -23,7 +23,6 @@ const std::set<std::string, std::less<>> kNotYetBuilt = {
     "emoji_close",
     "SingleAnimationScript",
     "book_open",
-    "LidHandler",
     "ClockScript",
     "PhotoPickerBtn",
     "Stop_wheel",
