@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/pixel_snap.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_mask_set.h"
@@ -152,7 +153,8 @@ void CopyClipped(SDL_Renderer* renderer, SDL_Texture* texture, int texW, int tex
   SDL_Rect source;
   SourceSpan(uL, uR, texW, source.x, source.w);
   SourceSpan(vT, vB, texH, source.y, source.h);
-  const SDL_FRect target{left, top, right - left, bottom - top};
+  SDL_FRect target{left, top, right - left, bottom - top};
+  SnapToSourceSize(source, target);
   int flip = SDL_FLIP_NONE;
   if (uL > uR) flip |= SDL_FLIP_HORIZONTAL;
   if (vT > vB) flip |= SDL_FLIP_VERTICAL;

@@ -15,14 +15,13 @@ constexpr float kScaleSteps = 1024;  // raster scales closer than 1/1024 share a
 
 int32_t ScaleKey(float scale) { return static_cast<int32_t>(std::lround(scale * kScaleSteps)); }
 
-// The image decoded (PNG) or rasterised (SVG) into a surface; null with SDL's reason logged.
-SDL_Surface* Decode(const ImageSource& image, float rasterScale, int& width, int& height) {
+// The image decoded (PNG, at its own size) or rasterised (SVG, at `width` × `height`) into a
+// surface; null with SDL's reason logged.
+SDL_Surface* Decode(const ImageSource& image, int& width, int& height) {
   SDL_RWops* rw = SDL_RWFromConstMem(image.bytes.data(), static_cast<int>(image.bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* surface = nullptr;
   if (image.format == ImageFormat::Svg) {
-    width = std::max(1, static_cast<int>(std::lround(image.widthPixels * rasterScale)));
-    height = std::max(1, static_cast<int>(std::lround(image.heightPixels * rasterScale)));
     surface = IMG_LoadSizedSVG_RW(rw, width, height);
     // SDL_image rounds its surface size up after a float scale, so 100 px at 0.3 can come back 31
     // wide with a transparent last column; keep exactly the size asked for.
@@ -45,6 +44,8 @@ SDL_Surface* Decode(const ImageSource& image, float rasterScale, int& width, int
   SDL_RWclose(rw);
   return surface;
 }
+
+int RasterSide(int source, float scale) { return std::max(1, static_cast<int>(std::lround(source * scale))); }
 
 // Whether every pixel of `surface` is the same; its colour in `out` when so.
 bool IsFlat(SDL_Surface* surface, CachedTexture& out) {
@@ -90,26 +91,40 @@ CachedTexture SpriteTextureCache::Get(const Sprite& sprite, float screenPixelsPe
   return Get(sprite.image, screenPixelsPerUnit / ppu, sprite.path);
 }
 
-CachedTexture SpriteTextureCache::Get(const ImageSource& image, float rasterScale, const std::string& nameForErrors) {
-  if (!m_renderer || !image.isValid() || !(rasterScale > 0)) return {};
-  const bool svg = image.format == ImageFormat::Svg;
-  const Key key{image.serial, svg ? ScaleKey(rasterScale) : 0};
+template <class Make>
+CachedTexture SpriteTextureCache::Find(const ImageSource& image, const Key& key, Make&& make) {
   auto it = m_entries.find(key);
   if (it != m_entries.end()) return it->second.texture;
   if (auto flat = m_flat.find(image.serial); flat != m_flat.end()) return flat->second;
 
   Entry entry;
-  entry.svg = svg;
-  entry.texture = Create(image, rasterScale, nameForErrors, entry.failed);
+  entry.svg = image.format == ImageFormat::Svg;
+  entry.texture = make(entry.failed);
   m_entries.emplace(key, entry);
   if (entry.texture.flat) m_flat.emplace(image.serial, entry.texture);
   return entry.texture;
 }
 
-CachedTexture SpriteTextureCache::Create(const ImageSource& image, float rasterScale, const std::string& name,
+CachedTexture SpriteTextureCache::Get(const ImageSource& image, float rasterScale, const std::string& nameForErrors) {
+  if (!m_renderer || !image.isValid() || !(rasterScale > 0)) return {};
+  const bool svg = image.format == ImageFormat::Svg;
+  return Find(image, Key{image.serial, svg ? ScaleKey(rasterScale) : 0}, [&](bool& failed) {
+    return Create(image, RasterSide(image.widthPixels, rasterScale), RasterSide(image.heightPixels, rasterScale),
+                  nameForErrors, failed);
+  });
+}
+
+CachedTexture SpriteTextureCache::GetSized(const ImageSource& image, int width, int height,
+                                           const std::string& nameForErrors) {
+  if (!m_renderer || !image.isValid() || width <= 0 || height <= 0) return {};
+  if (image.format != ImageFormat::Svg) return Get(image, 1, nameForErrors);
+  return Find(image, Key{image.serial, 0, width, height},
+              [&](bool& failed) { return Create(image, width, height, nameForErrors, failed); });
+}
+
+CachedTexture SpriteTextureCache::Create(const ImageSource& image, int width, int height, const std::string& name,
                                          bool& failed) {
-  int width = 0, height = 0;
-  SDL_Surface* surface = Decode(image, rasterScale, width, height);
+  SDL_Surface* surface = Decode(image, width, height);
   if (!surface) {
     failed = true;
     Debug::LogError("cannot draw " + name + ": " + IMG_GetError());

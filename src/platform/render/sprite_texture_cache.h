@@ -48,6 +48,9 @@ class SpriteTextureCache {
   CachedTexture Get(const Sprite& sprite, float screenPixelsPerUnit);
   // A picture at `rasterScale` texture pixels per source pixel (PNG ignores the scale).
   CachedTexture Get(const ImageSource& image, float rasterScale, const std::string& nameForErrors);
+  // An SVG rasterised at exactly `width` × `height` texture pixels, for drawing 1:1 (a PNG is its
+  // one decoded texture, whatever the size asked).
+  CachedTexture GetSized(const ImageSource& image, int width, int height, const std::string& nameForErrors);
 
   // Destroys every rasterised SVG texture (PNG ones serve every density): the world renderer calls
   // it when the target's pixels per unit change, so a resize re-rasterises once.
@@ -63,10 +66,17 @@ class SpriteTextureCache {
   struct Key {
     uint64_t serial;
     int32_t scaleKey;  // raster scale in 1/1024 steps; 0 for PNG (one decode serves every scale)
-    bool operator==(const Key& o) const { return serial == o.serial && scaleKey == o.scaleKey; }
+    int32_t width = 0;   // a texture made at an exact size (scaleKey 0); 0 for one made at a scale
+    int32_t height = 0;
+    bool operator==(const Key& o) const {
+      return serial == o.serial && scaleKey == o.scaleKey && width == o.width && height == o.height;
+    }
   };
   struct KeyHash {
-    size_t operator()(const Key& k) const { return static_cast<size_t>(k.serial * 1000003u) ^ static_cast<size_t>(k.scaleKey); }
+    size_t operator()(const Key& k) const {
+      return static_cast<size_t>(k.serial * 1000003u) ^ static_cast<size_t>(k.scaleKey) ^
+             static_cast<size_t>(k.width) * 7919u ^ static_cast<size_t>(k.height) * 104729u;
+    }
   };
   struct Entry {
     CachedTexture texture;
@@ -74,7 +84,10 @@ class SpriteTextureCache {
     bool failed = false;  // logged once; not tried again at this scale
   };
 
-  CachedTexture Create(const ImageSource& image, float rasterScale, const std::string& nameForErrors, bool& failed);
+  // The texture of `key`, made on a miss by `create` (which sets `failed` when it cannot be made).
+  template <class Make>
+  CachedTexture Find(const ImageSource& image, const Key& key, Make&& make);
+  CachedTexture Create(const ImageSource& image, int width, int height, const std::string& nameForErrors, bool& failed);
 
   SDL_Renderer* m_renderer = nullptr;
   int m_generation = 0;

@@ -13,6 +13,12 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
+// Draws in a row at one size after which an image whose size changed gets a texture of its own at
+// that size: half a second at 60 frames a second, longer than a press or a pop-up's entrance.
+constexpr int kSettledDraws = 30;
+
+// Target pixels a screen rectangle covers.
+int TargetSide(float screen, float toTarget) { return std::max(1, static_cast<int>(std::lround(screen * toTarget))); }
 
 // Texture pixels per source pixel for a picture drawn over `space`'s rectangle: enough for its laid
 // out size (never less than the canvas's own density), in quarter-octave steps so that a rectangle
@@ -133,6 +139,13 @@ void Image::Draw(UiDrawContext& context, const UiSpace& space) {
   if (r.width <= 0 || r.height <= 0 || c.a <= 0 || amount <= 0) return;
 
   const Sprite* s = sprite.get();
+  const bool sliced = s && type == ImageType::Sliced && !s->border.IsZero();
+  if (s && amount >= 1 && !sliced) {
+    if (preserveAspect && s->image.heightPixels > 0)
+      r = FitAspect(r, static_cast<float>(s->image.widthPixels) / static_cast<float>(s->image.heightPixels));
+    DrawWhole(context, r, c);
+    return;
+  }
   CachedTexture tex;
   if (s) {
     if (!context.textures) return;
@@ -179,7 +192,7 @@ void Image::Draw(UiDrawContext& context, const UiSpace& space) {
       r.height = h;
       uv = {0, 1 - amount, 1, amount};
     }
-  } else if (s && type == ImageType::Sliced && !s->border.IsZero()) {
+  } else if (sliced) {
     DrawSliced(context, tex, *s, space, r, c);
     return;
   }
@@ -190,10 +203,44 @@ void Image::Draw(UiDrawContext& context, const UiSpace& space) {
   ui_draw::Texture(context, tex.texture, tex.widthPixels, tex.heightPixels, uv, r, c);
 }
 
-void Image::Preload(SpriteTextureCache& textures) const {
+void Image::DrawWhole(UiDrawContext& context, const Rect& r, Color c) {
+  const Sprite& s = *sprite.get();
+  if (!context.textures) return;
+  const int w = TargetSide(r.width, context.toTarget.x), h = TargetSide(r.height, context.toTarget.y);
+  m_sameSizeDraws = w == m_drawnWidth && h == m_drawnHeight ? m_sameSizeDraws + 1 : 0;
+  m_drawnWidth = w;
+  m_drawnHeight = h;
+  if (m_exactWidth == 0 || (m_sameSizeDraws >= kSettledDraws && (w != m_exactWidth || h != m_exactHeight))) {
+    m_exactWidth = w;
+    m_exactHeight = h;
+  }
+  const CachedTexture tex = context.textures->GetSized(s.image, m_exactWidth, m_exactHeight, s.path);
+  if (!tex) return;  // the cache logged why, once
+  if (tex.flat) {
+    ui_draw::FillRect(context, r,
+                      Color{c.r * tex.flatR / 255.0f, c.g * tex.flatG / 255.0f, c.b * tex.flatB / 255.0f,
+                            c.a * tex.flatA / 255.0f});
+    return;
+  }
+  ui_draw::Texture(context, tex.texture, tex.widthPixels, tex.heightPixels, UvRect{}, r, c);
+}
+
+void Image::Preload(SpriteTextureCache& textures, Vec2 toTarget) {
   const Sprite* s = sprite.get();
   if (!s || !transform()) return;
-  textures.Get(s->image, RasterScale(UiLayout::SpaceOf(*transform()), *s), s->path);
+  const UiSpace space = UiLayout::SpaceOf(*transform());
+  const bool sliced = type == ImageType::Sliced && !s->border.IsZero();
+  if (fillAmount < 1 || sliced) {
+    textures.Get(s->image, RasterScale(space, *s), s->path);
+    return;
+  }
+  Rect r = space.ScreenRect();
+  if (preserveAspect && s->image.heightPixels > 0)
+    r = FitAspect(r, static_cast<float>(s->image.widthPixels) / static_cast<float>(s->image.heightPixels));
+  if (r.width <= 0 || r.height <= 0) return;
+  m_exactWidth = TargetSide(r.width, toTarget.x);
+  m_exactHeight = TargetSide(r.height, toTarget.y);
+  textures.GetSized(s->image, m_exactWidth, m_exactHeight, s->path);
 }
 
 void Image::SetNativeSize() {

@@ -8,6 +8,7 @@
 #include "platform/data/enum_info.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect.h"
 
 // Simple stretches the whole sprite; Sliced keeps the sprite's borders at their size and stretches
 // its edges and centre (a sprite without borders draws as Simple).
@@ -31,8 +32,9 @@ class Image : public Graphic {
   // of 100 pixels per unit keeps one canvas unit per pixel) and pins both anchors together, as the
   // size then no longer follows the parent. Nothing without a sprite.
   void SetNativeSize();
-  // Makes the sprite's texture for its current layout, so showing it later rasterises nothing.
-  void Preload(SpriteTextureCache& textures) const;
+  // Makes the sprite's texture for its current layout (`toTarget`: target pixels per screen
+  // pixel), so showing it later rasterises nothing.
+  void Preload(SpriteTextureCache& textures, Vec2 toTarget);
 
   // Configured. The fill applies whenever fillAmount is below 1, whatever the type; a partly
   // filled image draws its part of the whole sprite (not sliced).
@@ -45,4 +47,16 @@ class Image : public Graphic {
   // Radial360: 0 bottom, 1 right, 2 top, 3 left.
   int fillOrigin = 0;
   bool fillClockwise = true;    // Radial360 only
+
+ private:
+  // A whole picture is drawn from a texture rasterised at exactly the size it is drawn at, so it is
+  // copied 1:1. While its drawn size keeps changing (an animated scale) the last such texture is
+  // drawn stretched instead of rasterising one a frame; once the size has held for a moment, a
+  // texture of that size is made.
+  void DrawWhole(UiDrawContext& context, const Rect& r, Color c);
+  int m_exactWidth = 0;  // target pixels of the texture made for this image last; 0: none yet
+  int m_exactHeight = 0;
+  int m_drawnWidth = 0;  // target pixels it was drawn at last, and for how many draws in a row
+  int m_drawnHeight = 0;
+  int m_sameSizeDraws = 0;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/pixel_snap.h"
+
 namespace {
 
 Uint8 Channel(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
@@ -36,7 +38,8 @@ void Texture(const UiDrawContext& context, SDL_Texture* texture, int textureWidt
   const int y1 = static_cast<int>(std::lround((part.v + part.height) * textureHeight));
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
-  const SDL_FRect target = TargetRect(context, screen);
+  SDL_FRect target = TargetRect(context, screen);
+  SnapToSourceSize(source, target);
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   SDL_RenderCopyF(context.renderer, texture, &source, &target);

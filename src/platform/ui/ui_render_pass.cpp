@@ -91,22 +91,23 @@ void UiRenderPass::PreloadIfNeeded(RenderContext& context, World& world) {
   m_preloadedRoot = firstRoot;
   m_preloadedGeneration = generation;
   m_preloadedScreen = screen;
+  const Vec2 toTarget{context.targetWidth() / screen.x, context.targetHeight() / screen.y};
   for (Scene* scene : world.LoadedScenes()) {
     const auto& sceneRoots = scene->rootTransforms();
-    for (size_t i = 0; i < sceneRoots.size(); ++i) PreloadTree(*sceneRoots[i], context.textures);
+    for (size_t i = 0; i < sceneRoots.size(); ++i) PreloadTree(*sceneRoots[i], context.textures, toTarget);
   }
 }
 
-void UiRenderPass::PreloadTree(Transform& t, SpriteTextureCache& textures) {
+void UiRenderPass::PreloadTree(Transform& t, SpriteTextureCache& textures, Vec2 toTarget) {
   // Only inside canvases, inactive objects included.
   if (UiLayout::RootCanvasOf(&t)) {
     for (const auto& c : t.gameObject()->components()) {
-      if (auto* image = dynamic_cast<Image*>(c.get())) image->Preload(textures);
+      if (auto* image = dynamic_cast<Image*>(c.get())) image->Preload(textures, toTarget);
       else if (auto* text = dynamic_cast<Text*>(c.get())) text->Preload(m_texts);
     }
   }
   const auto& children = t.children();
-  for (size_t i = 0; i < children.size(); ++i) PreloadTree(*children[i], textures);
+  for (size_t i = 0; i < children.size(); ++i) PreloadTree(*children[i], textures, toTarget);
 }
 
 void InstallUi(WorldRenderer& renderer) {

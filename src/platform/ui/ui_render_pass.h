@@ -26,7 +26,7 @@ class UiRenderPass : public RenderPass {
 
  private:
   void PreloadIfNeeded(RenderContext& context, World& world);
-  void PreloadTree(Transform& t, SpriteTextureCache& textures);
+  void PreloadTree(Transform& t, SpriteTextureCache& textures, Vec2 toTarget);
 
   UiCanvasList m_canvases;
   TextRasterCache m_texts;
