@@ -18,10 +18,9 @@ namespace {
 // Activity types whose subsystems have not landed yet; each name leaves this list in the change
 // that registers its class (the second test fails until it does).
 const std::set<std::string, std::less<>> kNotYetBuilt = {
-    "StateChangerObject", "SwitcherObject", "LockerObject",        "Emoji_Handler",  "Emoji_Selected",
-    "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",     "PlayDrumSoundScript",
-    "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "Stop_wheel",
-    "JuiceHandler",       "Photo_Click",
+    "StateChangerObject", "SwitcherObject", "LockerObject",        "SingleAnimationScript", "book_open",
+    "LidHandler",         "PlayDrumSoundScript", "ClockScript",     "ObjectGenerator",       "Stop_wheel",
+    "JuiceHandler",
 };
 
 std::set<std::string, std::less<>> StartNames() {
