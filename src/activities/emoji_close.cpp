@@ -39,6 +39,9 @@ void emoji_close::StartActivity() {
     return;
   }
   if (SoundManager* sound = SoundManager::instance) sound->PlayEffect(clickSound);
+  // A choice tapped while the menu closes would punch back up from under the shrinking and stay
+  // shown: the choices take no taps until the end, which enables them again.
+  for (const Ref<GameObject>& choice : buttons) SetColliderEnabled(choice.Get(), false);
   ShrinkChoice(static_cast<int>(buttons.size()) - 1);
 }
 

@@ -40,10 +40,18 @@ void Emoji_Handler::StartActivity() {
   if (EnableDisableItems* blocker = EnableDisableItems::instance) blocker->DisableInteractiveItems();
   SetColliderEnabled(gameObject(), false);
   if (SoundManager* sound = SoundManager::instance) sound->PlayEffect(clickSound);
+  // A choice tapped while it grows would punch from a size the growing then overrides, and end
+  // stuck at that size: the choices wait for the menu to be open.
+  SetChoicesTappable(false);
   GrowChoice(0);
 }
 
 void Emoji_Handler::StopActivity() { CameraController::stop = false; }
+
+void Emoji_Handler::SetChoicesTappable(bool tappable) {
+  Transform* menu = transform();
+  for (int i = 0; i < kChoices && i < menu->childCount(); ++i) SetColliderEnabled(menu->GetChild(i)->gameObject(), tappable);
+}
 
 void Emoji_Handler::GrowChoice(int i) {
   Transform* menu = transform();
@@ -65,6 +73,7 @@ void Emoji_Handler::Opened() {
   if (Transform* character = transform()->parent()) {
     if (auto* manager = character->gameObject()->GetComponent<CharacterManager>()) manager->is_check = true;
   }
+  SetChoicesTappable(true);
   SetColliderEnabled(other_btn.Get(), true);
   if (EnableDisableItems* blocker = EnableDisableItems::instance) blocker->EnableInteractiveItems();
 }

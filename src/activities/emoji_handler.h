@@ -32,4 +32,5 @@ class Emoji_Handler : public Activity {
   // Grows choice `i`, then the next; after the last, the menu is open.
   void GrowChoice(int i);
   void Opened();
+  void SetChoicesTappable(bool tappable);  // the colliders of the first five children
 };

@@ -207,4 +207,46 @@ TEST(EmojiMenu, TheCloseButtonClosesInOneSecondWithTheRoomBlockedAndOnlyWhileOpe
   EXPECT_FLOAT_EQ(r.Scale(Choice("Ben", 4)), 1);
 }
 
+// A choice tapped while the menu grows or shrinks takes no tap, so the menu always ends whole: all
+// five at full size once open, all gone once closed, and the face as it was.
+TEST(EmojiMenu, AChoiceTakesNoTapWhileTheMenuOpensOrCloses) {
+  Room r;
+  ASSERT_TRUE(r.loaded);
+  r.Tap("Ann/Emoji_Handler");
+  r.tw.StepFrames(2);  // choice 0 half grown
+  ASSERT_GT(r.Scale(Choice("Ann", 0)), 0.2f);
+  ASSERT_LT(r.Scale(Choice("Ann", 0)), 1);
+  EXPECT_FALSE(r.ColliderOn(Choice("Ann", 0)));
+  r.Tap(Choice("Ann", 0));
+  r.tw.StepSeconds(0.6f);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r.Scale(Choice("Ann", i)), 1) << i;
+  EXPECT_TRUE(r.Active("Ann/Body/Face"));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.ColliderOn(Choice("Ann", i))) << i;
+
+  r.Tap("Ann/emoji_close");
+  r.tw.StepSeconds(0.3f);  // choices 4 and 3 going, 0 still at full size
+  EXPECT_FALSE(r.ColliderOn(Choice("Ann", 0)));
+  r.Tap(Choice("Ann", 0));
+  r.tw.StepSeconds(1);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r.Scale(Choice("Ann", i)), 0) << i;
+  EXPECT_TRUE(r.Active("Ann/Body/Face"));
+  EXPECT_FALSE(GameManager::isEmojo);
+}
+
+// A room whose close button starts tappable (its collider should start off): a tap on it with no
+// menu open closes nothing and leaves the room as free as it was.
+TEST(EmojiMenu, ACloseButtonTappedWithNoMenuOpenLeavesTheRoomFree) {
+  Room r;
+  ASSERT_TRUE(r.loaded);
+  r.Find("Ann/emoji_close")->GetComponent<Collider2D>()->SetEnabled(true);
+  r.tw.audio().Clear();
+  r.Tap("Ann/emoji_close");
+  r.tw.StepSeconds(1.1f);
+  EXPECT_EQ(r.tw.audio().Count(AudioEvent::OneShot, kCloseSound), 0);
+  EXPECT_FALSE(r.ColliderOn("Ann/emoji_close"));
+  EXPECT_TRUE(RoomFree(r));
+  OpenMenu(r, "Ann");
+  EXPECT_TRUE(GameManager::isEmojo);
+}
+
 }  // namespace
