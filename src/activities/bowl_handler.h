@@ -22,7 +22,7 @@ class BowlHandler : public Component {
   std::vector<Ref<GameObject>> selected_btns;    // objects with UI buttons
   std::vector<Ref<GameObject>> selected_images;  // one per button
   Ref<GameObject> popUp;
-  Ref<GameObject> tick_btn;  // the confirm button
-  int counter = 0;           // items ticked so far
+  Ref<GameObject> tick_btn;            // the confirm button
+  int counter = 0;                     // items ticked so far
   std::vector<Ref<GameObject>> ticks;  // the tick marks, one per button
 };

@@ -50,7 +50,8 @@ void Emoji_Handler::StopActivity() { CameraController::stop = false; }
 
 void Emoji_Handler::SetChoicesTappable(bool tappable) {
   Transform* menu = transform();
-  for (int i = 0; i < kChoices && i < menu->childCount(); ++i) SetColliderEnabled(menu->GetChild(i)->gameObject(), tappable);
+  for (int i = 0; i < kChoices && i < menu->childCount(); ++i)
+    SetColliderEnabled(menu->GetChild(i)->gameObject(), tappable);
 }
 
 void Emoji_Handler::GrowChoice(int i) {

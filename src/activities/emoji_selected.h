@@ -21,10 +21,10 @@ class Emoji_Selected : public Activity {
   void StopActivity() override;
 
   // Configured.
-  AssetRef<AudioClip> clickSound;        // not read
-  int index = 0;                         // which entry of `emojis` this choice shows
-  std::vector<Ref<GameObject>> emojis;   // the faces on the character, one per choice
+  AssetRef<AudioClip> clickSound;          // not read
+  int index = 0;                           // which entry of `emojis` this choice shows
+  std::vector<Ref<GameObject>> emojis;     // the faces on the character, one per choice
   std::vector<Ref<GameObject>> emojisBtn;  // not read
-  Ref<GameObject> default_emoji;         // the character's normal face
-  Ref<GameObject> sprite_btn;            // takes this choice's sprite
+  Ref<GameObject> default_emoji;           // the character's normal face
+  Ref<GameObject> sprite_btn;              // takes this choice's sprite
 };
