@@ -18,16 +18,11 @@ namespace {
 // Activity types whose subsystems have not landed yet; each name leaves this list in the change
 // that registers its class (the second test fails until it does).
 const std::set<std::string, std::less<>> kNotYetBuilt = {
-    "Emoji_Handler",
-    "Emoji_Selected",
-    "emoji_close",
     "SingleAnimationScript",
     "book_open",
     "ClockScript",
-    "PhotoPickerBtn",
     "Stop_wheel",
     "JuiceHandler",
-    "Photo_Click",
 };
 
 std::set<std::string, std::less<>> StartNames() {

@@ -626,8 +626,117 @@ def build_characters():
     write('characters/shared/shadow.svg', 'The soft floor shadow every character stands on; pivot at its centre.', box, b)
 
 
+# ----------------------------------------------------------------------------------------------
+# The emoji menu: the faces an emoji choice puts on a character (its eyes, drawn where eyes.svg
+# draws them, under the eyelids so a blink still shuts them), and the menu's round buttons.
+# ----------------------------------------------------------------------------------------------
+
+EMOJI = ('happy', 'love', 'stars', 'wink', 'surprised')  # the menu's order
+SUN, SUN_LINE = '#f9c74f', '#c8952a'
+HEART, HEART_LINE = '#ff5d8f', '#c23a63'
+MOUTH_IN = '#a83a4a'
+
+
+def heart(cx, cy, s):
+    d = pth(('M', cx, cy + 0.9 * s), ('C', cx - 0.2 * s, cy + 0.7 * s, cx - s, cy + 0.2 * s, cx - s, cy - 0.3 * s),
+            ('C', cx - s, cy - 0.8 * s, cx - 0.4 * s, cy - s, cx, cy - 0.55 * s),
+            ('C', cx + 0.4 * s, cy - s, cx + s, cy - 0.8 * s, cx + s, cy - 0.3 * s),
+            ('C', cx + s, cy + 0.2 * s, cx + 0.2 * s, cy + 0.7 * s, cx, cy + 0.9 * s), 'Z')
+    return [P(d, HEART, HEART_LINE, 2), C(cx - 0.4 * s, cy - 0.35 * s, 0.22 * s, '#ffffff', extra='fill-opacity="0.7"')]
+
+
+def star(cx, cy, r):
+    import math
+    pts = []
+    for k in range(10):
+        a = math.radians(-90 + 36 * k)
+        rr = r if k % 2 == 0 else r * 0.46
+        pts.append(('M' if k == 0 else 'L', cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return [P(pth(*pts, 'Z'), SUN, SUN_LINE, 2)]
+
+
+def laughing_eye(cx, cy, w, sw):
+    return [P('M%s %s Q%s %s %s %s' % (f(cx - w), f(cy + 2), f(cx), f(cy - w), f(cx + w), f(cy + 2)), stroke=PLUM, sw=sw)]
+
+
+def open_eye(cx, cy, rx, ry, light):
+    return [E(cx, cy, rx, ry, PLUM), C(cx + rx * 0.35, cy - ry * 0.36, light, '#ffffff'),
+            C(cx - rx * 0.3, cy + ry * 0.38, light * 0.45, '#ffffff', extra='fill-opacity="0.8"')]
+
+
+def emoji_eyes(c, kind):
+    """One face: both eyes of the expression, around the eyes' pivot (the canvas of eyes.svg)."""
+    dx = c['eyeDX']
+    b = []
+    for s in (-1, 1):
+        x = s * dx
+        if kind == 'happy' or (kind == 'wink' and s > 0):
+            b += laughing_eye(x, 0, 8, WF + 0.6)
+        elif kind == 'love':
+            b += heart(x, 0, 9)
+        elif kind == 'stars':
+            b += star(x, 0, 9.6)
+        elif kind == 'surprised':
+            b += open_eye(x, 0, 9, 10.5, 3.6)
+        else:  # the wink's open eye, as the character's own
+            b += open_eye(x, 0, 7.5, 9.5, 3)
+        if c['lashes'] and kind in ('surprised', 'wink') and not (kind == 'wink' and s > 0):
+            b.append(P('M%s -6 q%s -2 %s -6' % (f(s * (dx + 7)), f(s * 3), f(s * 5)), stroke=PLUM, sw=2.4))
+    return (-dx - 16, -16, dx + 16, 14), b
+
+
+def emoji_icon(kind):
+    """A round emoji button, 0.48 across: a sunflower face with the expression's eyes and a mouth."""
+    b = [C(0, 0, 21, SUN, SUN_LINE, 3), hl('M-12 -12 Q-6 -17 1 -17', 3.5, 0.5)]
+    for s in (-1, 1):
+        x, y = s * 7.5, -4
+        if kind == 'happy' or (kind == 'wink' and s > 0):
+            b += laughing_eye(x, y, 4.2, 2.6)
+        elif kind == 'love':
+            b += heart(x, y, 5.2)
+        elif kind == 'stars':
+            b += star(x, y, 5.8)
+        elif kind == 'surprised':
+            b.append(E(x, y, 3.4, 4.2, PLUM))
+        else:  # the plain face of the emoji button, and the wink's open eye
+            b.append(E(x, y, 2.6, 3.4, PLUM))
+    if kind in ('happy', 'stars'):
+        b.append(P('M-8.5 4 Q0 5 8.5 4 Q8 14 0 14.5 Q-8 14 -8.5 4 Z', MOUTH_IN, PLUM, 2.2))
+    elif kind == 'surprised':
+        b.append(E(0, 8.5, 3.6, 4.4, MOUTH_IN, PLUM, 2.2))
+    elif kind == 'wink':
+        b.append(P('M-7 6 Q0 13 7 6', stroke=PLUM, sw=2.6))
+        b.append(P('M1 9.2 Q4.5 15 7.5 9.4 Z', '#f2737a', PLUM, 1.8))
+    else:
+        b.append(P('M-7 6 Q0 13 7 6', stroke=PLUM, sw=2.6))
+    return (-24, -24, 24, 24), b
+
+
+def close_icon():
+    """The emoji menu's close button, 0.44 across: a cream chip with a plum cross."""
+    b = [C(0, 0, 19, '#fffaf0', '#d8c9b4', 3)]
+    b.append(P('M-7 -7 L7 7 M7 -7 L-7 7', stroke=PLUM, sw=4))
+    return (-22, -22, 22, 22), b
+
+
+def build_emoji():
+    for name, c in CHARS.items():
+        for kind in EMOJI:
+            box, b = emoji_eyes(c, kind)
+            write('characters/%s/emoji_%s.svg' % (name, kind),
+                  'The %s\'s %s eyes, the face an emoji choice puts on; same canvas and pivot as eyes.svg.' % (name, kind), box, b)
+    for kind in EMOJI:
+        box, b = emoji_icon(kind)
+        write('characters/shared/emoji_choice_%s.svg' % kind, 'The emoji menu\'s %s choice; pivot at its centre.' % kind, box, b, centre=True)
+    box, b = emoji_icon('plain')
+    write('characters/shared/emoji_button.svg', 'The emoji button before any emoji is chosen; pivot at its centre.', box, b, centre=True)
+    box, b = close_icon()
+    write('characters/shared/emoji_close.svg', 'The emoji menu\'s close button; pivot at its centre.', box, b, centre=True)
+
+
 if __name__ == '__main__':
     build_characters()
+    build_emoji()
     if len(sys.argv) > 1 and sys.argv[1] == 'props':
         import props
         props.build()
