@@ -19,9 +19,9 @@ namespace {
 // that registers its class (the second test fails until it does).
 const std::set<std::string, std::less<>> kNotYetBuilt = {
     "StateChangerObject", "SwitcherObject", "LockerObject",        "Emoji_Handler",  "Emoji_Selected",
-    "emoji_close",        "SingleAnimationScript", "book_open",     "LidHandler",     "PlayDrumSoundScript",
-    "ClockScript",        "ObjectGenerator", "PhotoPickerBtn",      "Stop_wheel",
-    "JuiceHandler",       "Photo_Click",
+    "emoji_close",        "LidHandler",     "PlayDrumSoundScript",
+    "ObjectGenerator", "PhotoPickerBtn",
+    "Photo_Click",
 };
 
 std::set<std::string, std::less<>> StartNames() {
