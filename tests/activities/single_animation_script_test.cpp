@@ -1,0 +1,161 @@
+// Props that play one animation when tapped, and the events their clips call.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "activities/single_animation_script.h"
+#include "animated_props_fixture.h"
+#include "core/camera_controller.h"
+#include "core/interactable.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace {
+
+using animated_props_test::Room;
+
+constexpr Vec2 kRockerEnd{-1.2f, 0};  // a point of the rocker away from its rider
+constexpr const char* kEngine = "sounds/engine.wav";
+constexpr const char* kHammer = "sounds/hammer.wav";
+constexpr const char* kNumber = "sounds/number.wav";
+
+class OneShot : public Room {
+ public:
+  void SetUp() override {
+    Room::SetUp();
+    Open("one_shot_room");
+  }
+  Animator* AnimatorOf(const char* path) { return Find(path)->GetComponent<Animator>(); }
+  bool Tappable(const char* path) { return Find(path)->GetComponent<Collider2D>()->enabled(); }
+  bool Playing(const char* path) { return Find(path)->GetComponent<ParticleSystem>()->isPlaying(); }
+  Interactable* Item(const char* path) { return Find(path)->GetComponent<Interactable>(); }
+  SingleAnimationScript* Helicopter() { return Find("HelliCopter")->GetComponent<SingleAnimationScript>(); }
+  Rigidbody2D* Rotor() { return Find("HelliCopter/Rotor")->GetComponent<Rigidbody2D>(); }
+  // Degrees the rotor turns in `frames` frames from now.
+  float RotorTurns(int frames) {
+    const float before = Find("HelliCopter/Rotor")->transform()->rotation();
+    tw->StepFrames(frames);
+    return Find("HelliCopter/Rotor")->transform()->rotation() - before;
+  }
+};
+
+TEST_F(OneShot, ATapPlaysTheClipOnceAndThePropTakesNoTapUntilItsEnd) {
+  PressOn("Rocker", kRockerEnd);
+  Animator* animator = AnimatorOf("Rocker");
+  EXPECT_EQ(animator->currentState(), "rock");
+  EXPECT_TRUE(animator->isPlaying());
+  EXPECT_EQ(OneShots(animated_props_test::kClick), 1);
+  EXPECT_FALSE(Tappable("Rocker"));
+  EXPECT_EQ(tw->audio().Count(AudioEvent::Play, kEngine), 1);  // its own sound
+  EXPECT_TRUE(Playing("Rocker/Sparkles"));
+  EXPECT_TRUE(CameraController::stop);
+  Release();
+  tw->StepSeconds(0.1f);
+  EXPECT_FALSE(CameraController::stop);  // the item mover's release lets it go
+
+  // Tapped again half way, it goes on from where it was.
+  tw->StepSeconds(0.9f);
+  TapOn("Rocker", kRockerEnd);
+  EXPECT_GT(animator->currentTime(), 0.9f);
+  EXPECT_EQ(OneShots(animated_props_test::kClick), 1);
+  EXPECT_NE(Find("Rocker/Head")->transform()->localRotation, 0);
+
+  // At its end: tappable, at rest in its default pose, silent, the sparkles stopped.
+  tw->StepSeconds(1.1f);
+  EXPECT_TRUE(Tappable("Rocker"));
+  EXPECT_EQ(animator->currentState(), "rest");
+  EXPECT_EQ(Find("Rocker/Head")->transform()->localRotation, 0);
+  EXPECT_FALSE(Find("Rocker")->GetComponent<AudioSource>()->isPlaying());
+  EXPECT_FALSE(Playing("Rocker/Sparkles"));
+
+  TapOn("Rocker", kRockerEnd);
+  EXPECT_EQ(animator->currentState(), "rock");
+  EXPECT_EQ(OneShots(animated_props_test::kClick), 2);
+}
+
+TEST_F(OneShot, TheClipHoldsTheOneRiderOnTheSeatForItsLength) {
+  struct Case {
+    const char* what;
+    std::function<void(OneShot&)> seat;  // what sits on the seat besides the rider, or null
+    bool riderHeld;
+  };
+  const std::vector<Case> cases = {
+      {"the rider alone", nullptr, true},
+      {"the rider and a ball: no one rider",
+       [](OneShot& s) { s.Find("Ball")->transform()->SetParent(s.Find("Rocker/Head/Seat")->transform(), false); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Open("one_shot_room");
+    if (c.seat) c.seat(*this);
+    Interactable* rider = Item("Rocker/Head/Seat/Rider");
+    Interactable* ball = Find("Ball")->GetComponent<Interactable>();
+
+    TapOn("Rocker", kRockerEnd);
+    tw->StepSeconds(0.2f);
+    EXPECT_EQ(!rider->isAllowToDrag, c.riderHeld);
+    EXPECT_TRUE(ball->isAllowToDrag);
+    if (c.riderHeld) {
+      // The finger cannot take it off mid-ride.
+      Carry("Rocker/Head/Seat/Rider", {3, -3.8f});
+      EXPECT_EQ(rider->transform()->parent(), Find("Rocker/Head/Seat")->transform());
+    }
+    tw->StepSeconds(2);
+    EXPECT_TRUE(rider->isAllowToDrag);
+    Carry("Rocker/Head/Seat/Rider", {3, -3.8f});
+    EXPECT_EQ(rider->transform()->parent(), nullptr);
+  }
+}
+
+TEST_F(OneShot, TheHammerIsHeardThenItsNumber1Point4SecondsLater) {
+  TapOn("Rocker", kRockerEnd);
+  tw->StepSeconds(0.4f);
+  EXPECT_EQ(OneShots(kHammer), 0);
+  EXPECT_FALSE(Playing("Rocker/Bell"));
+  tw->StepSeconds(0.2f);  // the clip's HammerParticle at 0.5 s
+  EXPECT_EQ(OneShots(kHammer), 1);
+  EXPECT_TRUE(Playing("Rocker/Bell"));
+  tw->StepSeconds(1.2f);
+  EXPECT_EQ(OneShots(kNumber), 0);
+  tw->StepSeconds(0.4f);
+  ASSERT_EQ(OneShots(kNumber), 1);
+  EXPECT_NEAR(FirstOneShotTime(kNumber) - FirstOneShotTime(kHammer), 1.4, 1.0 / 60 + 1e-6);
+  // The clip's PlaySound at 1.2 s played the rocker's own sound again.
+  EXPECT_EQ(tw->audio().Count(AudioEvent::Play, kEngine), 2);
+}
+
+TEST_F(OneShot, TheHelicoptersRotorTurnsFromTheFirstFrameUntilItsFirstFlightEnds) {
+  EXPECT_TRUE(Helicopter()->isHallicopterPressed);
+  EXPECT_FLOAT_EQ(Rotor()->angularVelocity, 540);
+  EXPECT_NEAR(RotorTurns(6), 540.0f / 10, 1);
+  EXPECT_TRUE(tw->log().Contains("Inside mini fan True"));
+
+  TapOn("HelliCopter");
+  EXPECT_TRUE(tw->log().Contains("Inside Start Activity True"));
+  EXPECT_TRUE(AnimatorOf("HelliCopter/Blades")->enabled());
+  EXPECT_FALSE(Tappable("HelliCopter"));
+  EXPECT_EQ(AnimatorOf("HelliCopter")->currentState(), "fly");
+
+  tw->StepSeconds(1.6f);  // the flight's EndAnimation
+  EXPECT_TRUE(tw->log().Contains("Inside Stop Activity False"));
+  EXPECT_FALSE(Helicopter()->isHallicopterPressed);
+  EXPECT_FALSE(AnimatorOf("HelliCopter/Blades")->enabled());
+  EXPECT_TRUE(Tappable("HelliCopter"));
+  EXPECT_FLOAT_EQ(Rotor()->angularVelocity, 0);
+  EXPECT_NEAR(RotorTurns(6), 0, 1e-3f);
+
+  // The next flight turns it again.
+  TapOn("HelliCopter");
+  tw->StepFrames(2);
+  EXPECT_FLOAT_EQ(Rotor()->angularVelocity, 540);
+  EXPECT_NEAR(RotorTurns(6), 540.0f / 10, 1);
+}
+
+}  // namespace
