@@ -7,6 +7,8 @@
 
 #include "activities/single_animation_script.h"
 #include "animated_props_fixture.h"
+#include "app/game_registry.h"
+#include "characters/character_manager.h"
 #include "core/camera_controller.h"
 #include "core/interactable.h"
 #include "platform/animation/animator.h"
@@ -156,6 +158,71 @@ TEST_F(OneShot, TheHelicoptersRotorTurnsFromTheFirstFrameUntilItsFirstFlightEnds
   tw->StepFrames(2);
   EXPECT_FLOAT_EQ(Rotor()->angularVelocity, 540);
   EXPECT_NEAR(RotorTurns(6), 540.0f / 10, 1);
+}
+
+// The skateboard template as the rooms include it, ridden by the girl's template, on the shipped
+// assets: the finger puts her on the board, taps the board, and tries to take her off mid-ride.
+class SkateboardTemplate : public ::testing::Test {
+ public:
+  void SetUp() override {
+    StartNewRun();
+    TestWorldOptions o;
+    o.registerComponents = &RegisterGameComponents;
+    tw = std::make_unique<TestWorld>(o);
+    ASSERT_TRUE(tw->LoadScene(PLAYHOUSE_TEST_DATA "/activities/animated_props/skateboard_room.json"))
+        << tw->loadErrors();
+    tw->StepFrames(2);
+  }
+  void TearDown() override {
+    tw.reset();
+    StartNewRun();
+  }
+  Vec2 At(GameObject* o) { return {o->transform()->position().x, o->transform()->position().y}; }
+  // The finger takes `o` at `grip` above its origin and lets go with its origin at `to`.
+  void Carry(GameObject* o, Vec2 to, float grip) {
+    const Vec2 from = At(o);
+    tw->Drag(WorldPoint{from.x, from.y + grip}, WorldPoint{to.x, to.y + grip}, 0.3f);
+    tw->StepSeconds(0.4f);
+  }
+
+  std::unique_ptr<TestWorld> tw;
+};
+
+TEST_F(SkateboardTemplate, ATapSendsTheBoardOnItsRideWithItsRiderHeldOnTheSeat) {
+  GameObject* girl = tw->Find("Girl");
+  GameObject* board = tw->Find("Skateboard");
+  ASSERT_NE(girl, nullptr);
+  ASSERT_NE(board, nullptr);
+  constexpr float kGrip = 1.3f;  // her middle: the finger takes her there
+  const Vec2 seat = At(tw->Find("Skateboard/Board/Seat"));
+  Carry(girl, seat, kGrip);
+  ASSERT_EQ(girl->transform()->parent(), tw->Find("Skateboard/Board/Seat")->transform());
+
+  // Tapped at its end, beside her: the ride plays, the dust flies, the board takes no tap meanwhile.
+  const Vec2 end = At(board) + Vec2{1.25f, 0.3f};
+  tw->Tap(WorldPoint{end.x, end.y});
+  EXPECT_EQ(board->GetComponent<Animator>()->currentState(), "ride");
+  EXPECT_FALSE(board->GetComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(tw->Find("Skateboard/Dust")->GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_EQ(tw->audio().Count(AudioEvent::OneShot, "sounds/shell/click.wav"), 1);
+  EXPECT_EQ(At(board).x, 2);  // tapped, not carried
+
+  // Mid-ride she rolls with the board, and the finger cannot take her off.
+  tw->StepSeconds(0.8f);
+  EXPECT_GT(At(girl).x, seat.x + 1);
+  EXPECT_FALSE(girl->GetComponent<CharacterManager>()->isAllowToDrag);
+  Carry(girl, {-4, -3.7f}, kGrip);
+  EXPECT_EQ(girl->transform()->parent(), tw->Find("Skateboard/Board/Seat")->transform());
+
+  // The ride over, the board is back at rest with its tap, and she can be taken off.
+  tw->StepSeconds(1.2f);
+  EXPECT_TRUE(girl->GetComponent<CharacterManager>()->isAllowToDrag);
+  EXPECT_TRUE(board->GetComponent<Collider2D>()->enabled());
+  EXPECT_FALSE(tw->Find("Skateboard/Dust")->GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_NEAR(At(girl).x, seat.x, 1e-4f);
+  Carry(girl, {-4, -3.7f}, kGrip);
+  EXPECT_EQ(girl->transform()->parent(), nullptr);
+  EXPECT_NEAR(At(girl).x, -4, 0.03f);
 }
 
 }  // namespace
