@@ -5,6 +5,7 @@
 #include "activities/clock_script.h"
 #include "animated_props_fixture.h"
 #include "core/camera_controller.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -23,8 +24,11 @@ class Clock : public Room {
 TEST_F(Clock, TheHandsTurnClockwiseTheHourHandATwelfthAsFastFromWhereTheyStood) {
   EXPECT_NEAR(Minute(), 90, 1e-3f);  // the first frame writes the angles it read
   EXPECT_NEAR(Hour(), 0, 1e-3f);
+  tw->StepFrames(30);  // the room's first frames settle in
   const float m0 = Minute(), h0 = Hour();
+  CountAllocations count;
   tw->StepSeconds(1);
+  EXPECT_EQ(count.count(), 0u);  // a clock's frames allocate nothing
   EXPECT_NEAR(m0 - Minute(), 30, 0.6f);
   EXPECT_NEAR(h0 - Hour(), 2.5f, 0.05f);
 }

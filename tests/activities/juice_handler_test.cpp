@@ -11,6 +11,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -73,7 +74,11 @@ TEST_F(Juice, ATapFillsTheGlassWithThatBoxsJuiceWhileNothingElseCanBeTouched) {
     Carry(kGlass, {2, 2});
     EXPECT_FALSE(Streaming(c.other));
     EXPECT_EQ(Find(kGlass)->transform()->parent(), Find("Glass Place/Point")->transform());
-    tw->StepSeconds(2);
+    {
+      CountAllocations count;
+      tw->StepSeconds(2);
+      EXPECT_EQ(count.count(), 0u);  // the pour's steps allocate nothing
+    }
     const float midway = Height(fill);
     EXPECT_GT(midway, 0.15f);
     EXPECT_LT(midway, 0.35f);

@@ -16,6 +16,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -153,11 +154,16 @@ TEST_F(OneShot, TheHelicoptersRotorTurnsFromTheFirstFrameUntilItsFirstFlightEnds
   EXPECT_FLOAT_EQ(Rotor()->angularVelocity, 0);
   EXPECT_NEAR(RotorTurns(6), 0, 1e-3f);
 
-  // The next flight turns it again.
+  // The next flight turns it again, and its frames allocate nothing.
   TapOn("HelliCopter");
   tw->StepFrames(2);
   EXPECT_FLOAT_EQ(Rotor()->angularVelocity, 540);
-  EXPECT_NEAR(RotorTurns(6), 540.0f / 10, 1);
+  const Transform* rotor = Find("HelliCopter/Rotor")->transform();
+  const float before = rotor->rotation();
+  CountAllocations count;
+  tw->StepFrames(30);
+  EXPECT_EQ(count.count(), 0u);
+  EXPECT_NEAR(rotor->rotation() - before, 540.0f / 2, 1);
 }
 
 // The skateboard template as the rooms include it, ridden by the girl's template, on the shipped
