@@ -50,6 +50,10 @@ void JuiceHandler::StartActivity() {
   CameraController::stop = true;
   Debug::Log("Inside the Juice Boxes");
 
+  // Only reachable when the content leaves this box out of `juices`: a second pour would run beside
+  // the first at twice the speed.
+  if (m_glass) return;
+
   const GameObject* place = placingObjectOfGlass.Get();
   if (!place || place->transform()->childCount() == 0) return;
   const Transform* point = place->transform()->GetChild(0);
@@ -81,25 +85,29 @@ Routine JuiceHandler::PourJuice() {
   for (;;) {
     co_await WaitSeconds(kStepSeconds);
     SpriteRenderer* drawn = SpriteOf(liquid);
-    // The liquid went away mid-pour: end as a full pour ends, so nothing stays held.
-    if (!drawn) break;
+    // The liquid went away mid-pour: the pour ends unfilled, so nothing stays held.
+    if (!drawn) {
+      EndPour(false);
+      co_return;
+    }
     const float h = drawn->size.y + kStepHeight;
     SetDrawnHeight(drawn, h);
     SetDrawnHeight(SpriteOf(bar), h);
     if (h >= kFullHeight) break;
   }
-  Full();
+  EndPour(true);
 }
 
-void JuiceHandler::Full() {
+void JuiceHandler::EndPour(bool filled) {
   SetStreamPlaying(false);
   if (SoundManager* sound = SoundManager::instance) sound->StopLoop();
-  SetDrawnHeight(SpriteOf(liquid), kFullHeight);
-  SetDrawnHeight(SpriteOf(bar), kFullBarHeight);
-  if (IsGlassCheck* glass = m_glass.Get()) {
-    glass->isCheckGlass = true;
-    SetDraggable(*glass, true);
+  IsGlassCheck* glass = m_glass.Get();
+  if (filled) {
+    SetDrawnHeight(SpriteOf(liquid), kFullHeight);
+    SetDrawnHeight(SpriteOf(bar), kFullBarHeight);
+    if (glass) glass->isCheckGlass = true;
   }
+  if (glass) SetDraggable(*glass, true);
   m_glass = nullptr;
   SetJuicesTappable(true);
 }

@@ -42,9 +42,11 @@ class JuiceHandler : public Activity {
  private:
   // One step every 0.1 s until the liquid is full.
   Routine PourJuice();
-  void Full();
+  // Stops the stream and the sound and lets go of the glass and the boxes; a filled glass is then
+  // marked full, its liquid exactly 0.4 high and the bar 1.15.
+  void EndPour(bool filled);
   void SetJuicesTappable(bool tappable);
   void SetStreamPlaying(bool playing);
 
-  Ref<IsGlassCheck> m_glass;  // the glass being filled
+  Ref<IsGlassCheck> m_glass;  // the glass being filled; none while this box does not pour
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animated_props_fixture.h"
+#include "activities/juice_handler.h"
 #include "characters/is_glass_check.h"
 #include "core/camera_controller.h"
 #include "core/interactable.h"
@@ -142,6 +143,22 @@ TEST_F(Juice, WithoutAnEmptyGlassInItsPlaceATapOnlyHoldsTheCamera) {
   EXPECT_TRUE(Tappable("Apple Juice"));
   EXPECT_TRUE(Tappable("Orange Juice"));
   EXPECT_FLOAT_EQ(Height("glass/Apple"), 0);
+}
+
+// A box its set leaves out stays tappable while it pours: tapped again, it does not pour a second
+// time beside the first (which would fill the glass twice as fast).
+TEST_F(Juice, ABoxTappedAgainWhileItPoursPoursOnce) {
+  JuiceHandler* apple = Find("Apple Juice")->GetComponent<JuiceHandler>();
+  apple->juices = {Find("Orange Juice")};
+  TapOn("Apple Juice");
+  tw->StepSeconds(0.3f);
+  ASSERT_TRUE(Tappable("Apple Juice"));
+  TapOn("Apple Juice");
+  tw->StepSeconds(2.5f);  // 23 steps of one pour; two pours would have filled it
+  EXPECT_GT(Height(std::string(kGlass) + "/Apple"), 0.15f);
+  EXPECT_LT(Height(std::string(kGlass) + "/Apple"), 0.3f);
+  tw->StepSeconds(2);
+  EXPECT_EQ(Height(std::string(kGlass) + "/Apple"), 0.4f);
 }
 
 }  // namespace
