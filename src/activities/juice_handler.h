@@ -31,7 +31,7 @@ class JuiceHandler : public Activity {
   void StartPouring();
 
   // Configured.
-  std::vector<Ref<GameObject>> juices;  // every box of the set, this one included
+  std::vector<Ref<GameObject>> juices;   // every box of the set, this one included
   Ref<GameObject> placingObjectOfGlass;  // the glass place; its first child holds the glass
   int index = 0;                         // the child of the glass that is this juice's liquid
   AssetRef<AudioClip> waterSound;        // looped while pouring

@@ -37,7 +37,7 @@ class SingleAnimationScript : public Activity {
   void SoundNumber();         // numberSound
 
   // Configured.
-  float speed = 540;  // degrees per second given to the "HelliCopter" rotor
+  float speed = 540;                            // degrees per second given to the "HelliCopter" rotor
   AssetRef<AnimationClip> animationClipToPlay;  // its name is the state played on a tap
   AssetRef<AudioClip> hammerSound;
   AssetRef<AudioClip> numberSound;

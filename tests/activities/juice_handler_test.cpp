@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "animated_props_fixture.h"
 #include "activities/juice_handler.h"
+#include "animated_props_fixture.h"
 #include "characters/is_glass_check.h"
 #include "core/camera_controller.h"
 #include "core/interactable.h"
@@ -40,8 +40,8 @@ TEST_F(Juice, ATapFillsTheGlassWithThatBoxsJuiceWhileNothingElseCanBeTouched) {
   struct Case {
     const char* box;
     const char* other;
-    const char* fill;    // the child the box fills (its `index`)
-    const char* stays;   // the other fill, untouched
+    const char* fill;   // the child the box fills (its `index`)
+    const char* stays;  // the other fill, untouched
   };
   const Case cases[] = {{"Apple Juice", "Orange Juice", "Apple", "Orange"},
                         {"Orange Juice", "Apple Juice", "Orange", "Apple"}};
