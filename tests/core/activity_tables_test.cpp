@@ -17,13 +17,7 @@ namespace {
 
 // Activity types whose subsystems have not landed yet; each name leaves this list in the change
 // that registers its class (the second test fails until it does).
-const std::set<std::string, std::less<>> kNotYetBuilt = {
-    "SingleAnimationScript",
-    "book_open",
-    "ClockScript",
-    "Stop_wheel",
-    "JuiceHandler",
-};
+const std::set<std::string, std::less<>> kNotYetBuilt = {};
 
 std::set<std::string, std::less<>> StartNames() {
   std::set<std::string, std::less<>> names;
