@@ -114,8 +114,11 @@ TEST(CharacterEmojiMenu, EveryCharactersMenuOpensChoosesEachFaceAndCloses) {
       r.TapPart(name, std::string("Emoji_Handler/") + choice);
       r.tw->StepSeconds(0.3f);
       EXPECT_FLOAT_EQ(r.Scale(name, std::string("Body/Head/Emojis/") + choice), 1);
-      for (const char* other : kChoices)
-        if (std::string(other) != choice) EXPECT_FLOAT_EQ(r.Scale(name, std::string("Body/Head/Emojis/") + other), 0);
+      for (const char* other : kChoices) {
+        if (std::string(other) != choice) {
+          EXPECT_FLOAT_EQ(r.Scale(name, std::string("Body/Head/Emojis/") + other), 0);
+        }
+      }
       EXPECT_FALSE(r.Part(name, "Body/Head/Eyes")->activeSelf());
       EXPECT_EQ(r.Part(name, "Emoji_Handler")->GetComponent<SpriteRenderer>()->sprite.path(),
                 "sprites/characters/shared/emoji_choice_" + Lower(choice) + ".svg");

@@ -15,10 +15,6 @@
 
 namespace {
 
-// Activity types whose subsystems have not landed yet; each name leaves this list in the change
-// that registers its class (the second test fails until it does).
-const std::set<std::string, std::less<>> kNotYetBuilt = {};
-
 std::set<std::string, std::less<>> StartNames() {
   std::set<std::string, std::less<>> names;
   for (const ActivityStartEntry& entry : kActivityStartOrder) names.emplace(entry.typeName);
@@ -42,19 +38,14 @@ TEST(ActivityTables, StartAndStopTablesNameTheSameTypesEachOnce) {
   EXPECT_EQ(StartNames(), StopNames());
 }
 
-TEST(ActivityTables, EveryNameIsARegisteredActivityOrOneStillToBeBuilt) {
+TEST(ActivityTables, EveryNameIsARegisteredActivity) {
   ComponentRegistry registry;
   RegisterGameComponents(registry);
   for (const std::string& name : StartNames()) {
     SCOPED_TRACE(name);
-    if (registry.Find(name)) {
-      EXPECT_TRUE(IsActivity(registry, name)) << "registered, but not an Activity: the mover would skip it";
-      EXPECT_EQ(kNotYetBuilt.count(name), 0u) << "built now: take it off the list of those still to be built";
-    } else {
-      EXPECT_EQ(kNotYetBuilt.count(name), 1u) << "no component type of this name: misspelled in the tables?";
-    }
+    ASSERT_TRUE(registry.Find(name)) << "no component type of this name: misspelled in the tables?";
+    EXPECT_TRUE(IsActivity(registry, name)) << "registered, but not an Activity: the mover would skip it";
   }
-  for (const std::string& name : kNotYetBuilt) EXPECT_EQ(StartNames().count(name), 1u) << name << " is in no table";
 }
 
 TEST(ActivityTables, EveryRegisteredActivityIsInBothTables) {
