@@ -13,5 +13,10 @@ inline constexpr const char* Trash = "trash";            // an area whose points
 inline constexpr const char* Liquid = "liquid";          // a food container a character empties, not eats up
 inline constexpr const char* MaleDress = "maleDress";    // a cloth that characters marked male wear
 inline constexpr const char* FemaleDress = "femaleDress";  // a cloth that characters marked female wear
+inline constexpr const char* SeedBag = "seedBag";          // a bag that tips a seed into a soil bed
+inline constexpr const char* WaterBucket = "waterBucket";  // a bucket that waters a seeded soil bed
+inline constexpr const char* FlowerPot = "flowerPot";      // a pot that a seed bag seeds and a can waters
+inline constexpr const char* FishBag = "fish_bag";         // a bag of fish emptied into an aquarium
+inline constexpr const char* CatFood = "cat_food";         // a bag of food emptied into a pet bowl
 
 }  // namespace tags
