@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,8 @@ namespace pouring {
 
 // Timings are read to the frame (1/60 s); a step boundary may add one.
 inline constexpr double kFrameSlack = 0.05;
-inline constexpr float kNear = 0.02f;  // world units
+inline constexpr float kNear = 0.02f;      // world units
+inline constexpr float kArrived = 0.001f;  // a move has ended: eased moves come near well before
 
 class Room : public ::testing::Test {
  public:
@@ -38,6 +40,11 @@ class Room : public ::testing::Test {
   void TearDown() override {
     tw.reset();
     StartNewRun();
+  }
+  // A new run in a new world (for one case of a table).
+  void Restart() {
+    TearDown();
+    SetUp();
   }
   void Open(const std::string& scene) {
     ASSERT_TRUE(tw->LoadScene(scene)) << tw->loadErrors();
@@ -55,6 +62,10 @@ class Room : public ::testing::Test {
     return go ? go->GetComponent<T>() : nullptr;
   }
   Vec3 At(const std::string& path) { return Find(path)->transform()->position(); }
+  bool Near(const std::string& path, Vec2 p, float within = kNear) {
+    const Vec3 at = At(path);
+    return std::abs(at.x - p.x) <= within && std::abs(at.y - p.y) <= within;
+  }
   double Now() { return tw->world().time().time; }
 
   // The finger comes down on the object at `path` (which the item mover must lift) and slides it

@@ -20,11 +20,11 @@
 namespace {
 
 using pouring::kFrameSlack;
+using pouring::kArrived;
 using pouring::kNear;
 
 constexpr Vec2 kSoilTop{1, -2.2f};
 constexpr float kFloorY = -4.5f;  // a fall ends at the ground object's height
-constexpr float kArrived = 0.001f;  // a move has ended: eased moves come near well before
 
 class Garden : public pouring::Room {
  public:
@@ -33,10 +33,6 @@ class Garden : public pouring::Room {
     Open("garden");
   }
   SoilHandler* Soil() { return Get<SoilHandler>("Soil"); }
-  bool Near(const std::string& path, Vec2 p, float within = kNear) {
-    const Vec3 at = At(path);
-    return std::abs(at.x - p.x) <= within && std::abs(at.y - p.y) <= within;
-  }
   // The bag held against the bed until it is taken, the finger lifted, the pour and the fall over.
   void SeedTheBed() {
     ASSERT_GE(SlideAndHold("Seed Bag", kSoilTop), 0);
