@@ -23,10 +23,12 @@
 
 namespace pouring {
 
-// Timings are read to the frame (1/60 s); a step boundary may add one.
-inline constexpr double kFrameSlack = 0.05;
+// Timings are read to the frame (1/60 s). Each tween or wait of a pour may end a frame late (the
+// frame times of a second, summed in floats, fall just short of it), and a move is seen to arrive
+// up to a frame early; a pour has at most six steps.
+inline constexpr double kFrameSlack = 0.1;
 inline constexpr float kNear = 0.02f;      // world units
-inline constexpr float kArrived = 0.001f;  // a move has ended: eased moves come near well before
+inline constexpr float kArrived = 1e-4f;  // a move has ended: eased moves come near well before
 
 class Room : public ::testing::Test {
  public:
