@@ -57,15 +57,15 @@ Routine aquarium_handler::PutSeed(Ref<GameObject> tmp) {
   if (!pour) co_return;
   co_await pour.FlyTo(kBagPlace, seconds);
   if (!pour) co_return;
-  pour.LandAndDrop(kBagOrderAfter);
-  // Back in the bag where it was, still at scale 0: an empty bag. Its tweens ended with the
-  // flight; a last frame owed would move it out of the bag again, so they end here.
-  GameObject* bag = pour.prop();
-  if (Transform* f = fish.Get(); f && bag) {
+  // Back in the bag where it was, still at scale 0: an empty bag, whose drop below places and
+  // draws it with the bag. Its tweens ended with the flight; a last frame owed would move it out
+  // of the bag again, so they end here.
+  if (Transform* f = fish.Get()) {
     DOKill(f);
     f->localScale = Vec3{0, 0, 0};
-    f->SetParent(bag->transform(), false);
+    f->SetParent(pour.prop()->transform(), false);
     f->localPosition = fishInBag;
     f->localRotation = fishAngleInBag;
   }
+  pour.LandAndDrop(kBagOrderAfter);
 }

@@ -6,6 +6,7 @@
 #include "core/interactable.h"
 #include "core/item_mover.h"
 #include "core/layer_names.h"
+#include "core/placing_object_data.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/physics/collider_2d.h"
@@ -68,12 +69,19 @@ void PourSequence::LandAndDrop(int ownOrder) {
     SetOwnColliderEnabled(prop, true);
   }
   SetDragMinScaling(kRoomMinScaling);
+  GiveBack();
 }
 
 void PourSequence::SendHome() {
   GameObject* prop = m_prop.Get();
   if (!prop) return;
   if (Interactable* interactable = prop->GetComponent<Interactable>()) interactable->ResetMe();
+  GiveBack();
+}
+
+void PourSequence::GiveBack() {
+  if (GameObject* prop = m_prop.Get()) OpenOwnAreas(*prop);
+  m_prop = nullptr;
 }
 
 Routine Until(Tween tween) {
@@ -90,6 +98,13 @@ void SetDragMinScaling(float minScaling) {
 
 void EnableCameraController() {
   if (CameraController* camera = CameraController::instance) camera->SetEnabled(true);
+}
+
+void OpenOwnAreas(GameObject& prop) {
+  static std::vector<PlacingObjectData*> areas;  // reused, as the sprites below
+  areas.clear();
+  prop.GetComponentsInChildren(areas, true);
+  for (PlacingObjectData* area : areas) SetOwnColliderEnabled(area->gameObject(), true);
 }
 
 void SetSpritesLayer(GameObject& object, std::string_view layer) {

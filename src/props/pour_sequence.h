@@ -27,7 +27,9 @@ class PourSequence {
   static constexpr float kRoomMinScaling = 0.6f;
 
   // Takes `prop` from the finger: the item mover lets go of it without resolving a drop, so it
-  // stays where the contact found it until the pour moves it.
+  // stays where the contact found it until the pour moves it. The placement areas of its own,
+  // which the drag stopped taking drops and a release would have opened again, stay shut until
+  // the pour hands the prop back (LandAndDrop, SendHome or GiveBack).
   void Begin(GameObject& prop);
   // Begin, for a pour that ends in drop resolution from a fixed point: the prop's collider goes
   // off (it touches nothing more and the finger cannot take it), the drag stops shrinking things
@@ -53,6 +55,8 @@ class PourSequence {
   void LandAndDrop(int ownOrder = kKeepOrder);
   // The end of a pour that goes home: ResetMe of the prop's Interactable.
   void SendHome();
+  // The prop's own placement areas take drops again, as after any release; the pour is over.
+  void GiveBack();
 
  private:
   Ref<GameObject> m_prop;
@@ -68,6 +72,9 @@ bool LooseWhileDragging(const GameObject& prop);
 void SetDragMinScaling(float minScaling);
 // Switches the room's camera controller component on.
 void EnableCameraController();
+// The placement areas in `prop`'s hierarchy (inactive ones included) take drops again: what the
+// item mover's release does for a dragged object, which a prop taken from the finger never gets.
+void OpenOwnAreas(GameObject& prop);
 // Sorting layer `layer` for every sprite renderer of `object` and its descendants, inactive ones included.
 void SetSpritesLayer(GameObject& object, std::string_view layer);
 // The 2D collider of `object` itself on or off; nothing when it has none.

@@ -64,7 +64,6 @@ Routine SeedBagCollisionScript::SeedInPot() {
   co_await m_pour.TiltTo(0, kTiltSeconds);
   if (GameObject* seed = Seed.Get()) Destroy(seed);
   m_pour.SendHome();
-  m_pour = PourSequence{};
   if (GameObject* can = WaterPot.Get()) {
     if (Animator* animator = can->GetComponent<Animator>()) animator->SetEnabled(true);
   }

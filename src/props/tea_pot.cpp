@@ -48,7 +48,10 @@ void TeaPot::OnCollisionEnter2D(const Collision2D& collision) {
   ItemMover::selectedItem = nullptr;
   IsGlassCheck* full = glass->GetComponent<IsGlassCheck>();
   // A glass that cannot say whether it is full is not poured into.
-  if (!full || full->isCheckGlass) return;
+  if (!full || full->isCheckGlass) {
+    OpenOwnAreas(*gameObject());
+    return;
+  }
 
   SetDraggable(glass, false);
   m_pour.BeginGoingHome(*gameObject());
@@ -78,7 +81,6 @@ void TeaPot::WaterDelay() {
 Routine TeaPot::TiltBackAndGoHome() {
   co_await m_pour.TiltTo(0, kStepSeconds);
   m_pour.SendHome();
-  m_pour = PourSequence{};
   if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) Destroy(body);
   SetEnabled(false);
 }

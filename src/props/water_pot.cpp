@@ -70,7 +70,6 @@ void WaterPot::Delay() {
 Routine WaterPot::TiltBackAndGoHome() {
   co_await m_pour.TiltTo(0, kTiltBackSeconds);
   m_pour.SendHome();
-  m_pour = PourSequence{};
   if (GameObject* pot = tmp.Get()) {
     if (PlantPot* plantPot = pot->GetComponent<PlantPot>()) plantPot->ShowFlower();
   }

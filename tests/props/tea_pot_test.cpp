@@ -9,6 +9,7 @@
 #include "core/interactable.h"
 #include "core/item_mover.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "props/pouring_room.h"
 #include "props/tea_pot.h"
@@ -55,6 +56,7 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
 
     const double taken = SlideAndHold(pot, c.glassTop);
     ASSERT_GE(taken, 0) << "the glass never took the teapot";
+    if (pot == "Tea Pot") EXPECT_FALSE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "shut by the drag";
     EXPECT_TRUE(Full(c.glass)) << "full from the contact on";
     EXPECT_FALSE(Draggable(c.glass));
     EXPECT_FALSE(Draggable(pot));
@@ -86,6 +88,7 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
     EXPECT_EQ(teapot->GetComponent<Rigidbody2D>(), nullptr) << "its rigid body is gone";
     EXPECT_TRUE(Full(c.glass));
     EXPECT_EQ(TeaScale(c.glass), 1);
+    if (pot == "Tea Pot") EXPECT_TRUE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "its own area takes drops again";
   }
 }
 
@@ -104,6 +107,7 @@ TEST_F(Kitchen, AFullGlassEndsTheDragAndNothingIsPoured) {
   ASSERT_GE(taken, 0) << "the full glass did not end the drag";
   EXPECT_EQ(ItemMover::selectedItem.Get(), nullptr);
   const Vec3 touched = At("Tea Pot");
+  EXPECT_TRUE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "its own area takes drops again";
   Lift();
   tw->StepSeconds(3);
   // It stays where it touched the glass, and pours nothing.
