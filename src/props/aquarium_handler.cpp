@@ -16,10 +16,10 @@ namespace {
 
 constexpr Vec3 kOverTank{-0.9f, 2, 0};  // from the aquarium's position
 constexpr Vec3 kBagPlace{6.75f, -1.8f, 0};
-constexpr float kTilt = -180;            // degrees: upside down
-constexpr float kFishWaterY = 1.25f;     // world y of the water the fish sinks to
+constexpr float kTilt = -180;         // degrees: upside down
+constexpr float kFishWaterY = 1.25f;  // world y of the water the fish sinks to
 constexpr float kFishSeconds = 1;
-constexpr int kBagOrderAfter = 2;        // the bag's own sprite, once dropped
+constexpr int kBagOrderAfter = 2;  // the bag's own sprite, once dropped
 
 }  // namespace
 

@@ -16,10 +16,10 @@ namespace {
 
 constexpr Vec3 kOverBowl{0, 2, 0};  // from the bowl's position
 constexpr Vec3 kBagPlace{6.75f, -1.8f, 0};
-constexpr float kTilt = -180;       // degrees: upside down
-constexpr float kFoodBowlY = 0.05f; // world y the food ends at, in the bowl
+constexpr float kTilt = -180;        // degrees: upside down
+constexpr float kFoodBowlY = 0.05f;  // world y the food ends at, in the bowl
 constexpr float kFoodSeconds = 1;
-constexpr int kBagOrderAfter = 2;   // the bag's own sprite, once dropped
+constexpr int kBagOrderAfter = 2;  // the bag's own sprite, once dropped
 
 }  // namespace
 

@@ -32,20 +32,20 @@ class SoilHandler : public Component {
   Routine PourWater(Ref<GameObject> tmp);
 
   // Configured.
-  Ref<GameObject> plant;  // its animator plays the growing animation once the soil is watered
-  Ref<GameObject> barImage;  // kept for the content; nothing reads it
-  float diffAmount = 0;      // likewise
-  float maxAmount = 0;       // likewise
+  Ref<GameObject> plant;                 // its animator plays the growing animation once the soil is watered
+  Ref<GameObject> barImage;              // kept for the content; nothing reads it
+  float diffAmount = 0;                  // likewise
+  float maxAmount = 0;                   // likewise
   AssetRef<AudioClip> waterShowerSound;  // looped while the bucket pours
-  bool soilOccupied = false;    // a seed is in the soil
-  bool cultivatingSoil = false; // the soil has been watered
-  bool plantGrown = false;      // never set: while false a watered bed keeps its plant's animator on
-  Ref<GameObject> seed;         // the seed tipped in; destroyed when the soil is watered
-  bool doOnce = false;          // kept for the content; nothing reads these four
+  bool soilOccupied = false;             // a seed is in the soil
+  bool cultivatingSoil = false;          // the soil has been watered
+  bool plantGrown = false;               // never set: while false a watered bed keeps its plant's animator on
+  Ref<GameObject> seed;                  // the seed tipped in; destroyed when the soil is watered
+  bool doOnce = false;                   // kept for the content; nothing reads these four
   bool doOnce1 = false;
   bool doOnce2 = false;
   bool doOnce3 = false;
-  float fillAmount = 0;         // 0 when the bed starts; nothing else reads it
+  float fillAmount = 0;  // 0 when the bed starts; nothing else reads it
 
  private:
   // The bag or bucket being poured, none between pours: a second one arriving meanwhile would tip

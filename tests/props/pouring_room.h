@@ -27,7 +27,7 @@ namespace pouring {
 // frame times of a second, summed in floats, fall just short of it), and a move is seen to arrive
 // up to a frame early; a pour has at most six steps.
 inline constexpr double kFrameSlack = 0.1;
-inline constexpr float kNear = 0.02f;      // world units
+inline constexpr float kNear = 0.02f;     // world units
 inline constexpr float kArrived = 1e-4f;  // a move has ended: eased moves come near well before
 
 class Room : public ::testing::Test {

@@ -19,8 +19,8 @@
 
 namespace {
 
-using pouring::kFrameSlack;
 using pouring::kArrived;
+using pouring::kFrameSlack;
 using pouring::kNear;
 
 constexpr Vec2 kSoilTop{1, -2.2f};
@@ -83,7 +83,8 @@ TEST_F(Garden, ASeedBagTipsItsSeedInInThreeSecondsAndIsDroppedFromTheBagPlace) {
   EXPECT_TRUE(Get<CameraController>("Main Camera")->enabled());
   EXPECT_FALSE(catcher->enabled());
   EXPECT_EQ(bag->GetComponent<SpriteRenderer>()->sortingOrder, 16);
-  EXPECT_EQ(bag->GetComponent<SpriteRenderer>()->sortingLayerName, sorting_layers::DefaultLayer) << "off the drag layer";
+  EXPECT_EQ(bag->GetComponent<SpriteRenderer>()->sortingLayerName, sorting_layers::DefaultLayer)
+      << "off the drag layer";
   EXPECT_TRUE(bag->GetComponent<Collider2D>()->enabled());
   EXPECT_FLOAT_EQ(ItemMover::instance->minScaling, 0.6f);
 

@@ -1,6 +1,8 @@
 // The teapot: dragged against an empty glass it pours at its fixed place and goes home, once per
 // visit. Driven by a finger and real contacts; timings at the default game speed.
 
+#include "props/tea_pot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "props/pouring_room.h"
-#include "props/tea_pot.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
     EXPECT_NEAR(pouring - taken, 2.0, kFrameSlack);
     const double teaFull = StepUntil([&] { return TeaScale(c.glass) == 1; }, 2);
     const double streamOff = StepUntil([&] { return !stream->isPlaying(); }, 2);
-    printf("PROBE there %f tilted %f pouring %f teaFull %f streamOff %f\n", there-taken, tilted-taken, pouring-taken, teaFull-taken, streamOff-taken);
+    printf("PROBE there %f tilted %f pouring %f teaFull %f streamOff %f\n", there - taken, tilted - taken,
+           pouring - taken, teaFull - taken, streamOff - taken);
     EXPECT_NEAR(teaFull - taken, 3.5, kFrameSlack);
     tw->StepFrames(1);
     EXPECT_FALSE(stream->isPlaying());
@@ -88,7 +90,8 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
     EXPECT_EQ(teapot->GetComponent<Rigidbody2D>(), nullptr) << "its rigid body is gone";
     EXPECT_TRUE(Full(c.glass));
     EXPECT_EQ(TeaScale(c.glass), 1);
-    if (pot == "Tea Pot") EXPECT_TRUE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "its own area takes drops again";
+    if (pot == "Tea Pot")
+      EXPECT_TRUE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "its own area takes drops again";
   }
 }
 
