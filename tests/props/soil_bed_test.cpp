@@ -105,6 +105,8 @@ TEST_F(Garden, TheBucketWatersTheSeededBedInSixSecondsAndThePlantGrowsFromThen) 
   GameObject* bucket = Find("Bucket");
   ParticleSystem* stream = Get<ParticleSystem>("Bucket/Stream");
   tw->audio().Clear();
+  const Ref<GameObject> seed = Soil()->seed;
+  ASSERT_TRUE(seed);
 
   const double taken = SlideAndHold("Bucket", kSoilTop);
   ASSERT_GE(taken, 0) << "the seeded bed never took the bucket";
@@ -132,7 +134,7 @@ TEST_F(Garden, TheBucketWatersTheSeededBedInSixSecondsAndThePlantGrowsFromThen) 
   EXPECT_FLOAT_EQ(ItemMover::instance->minScaling, 0.6f);
 
   tw->StepFrames(1);
-  EXPECT_EQ(tw->Find("Seed"), nullptr) << "the seed is gone once watered";
+  EXPECT_FALSE(seed) << "the seed is gone once watered";
   EXPECT_EQ(Soil()->seed.Get(), nullptr);
   EXPECT_TRUE(plant->enabled());
   tw->StepSeconds(1);
@@ -158,6 +160,26 @@ TEST_F(Garden, ABucketOnAnEmptyBedDoesNothingAndStaysInTheFinger) {
   EXPECT_FALSE(Soil()->cultivatingSoil);
   EXPECT_TRUE(bucket->GetComponent<Collider2D>()->enabled());
   EXPECT_FALSE(Get<Animator>("Soil/Plant")->enabled());
+}
+
+TEST_F(Garden, ASecondSeedBagArrivingWhileTheFirstPoursIsIgnored) {
+  GameObject* firstSeed = Find("Seed Bag/Bag/Neck/Seed");
+  ASSERT_GE(SlideAndHold("Seed Bag", kSoilTop), 0);
+  Lift();
+  tw->StepSeconds(0.3f);
+  GameObject* other = Find("Other Seed Bag");
+  GameObject* otherSeed = Find("Other Seed Bag/Bag/Neck/Seed");
+  tw->log().Clear();
+  EXPECT_LT(SlideAndHold("Other Seed Bag", kSoilTop), 0);
+  EXPECT_TRUE(tw->log().Contains("Collided With Soil"));
+  EXPECT_EQ(ItemMover::selectedItem.Get(), other);
+  Lift();
+  ASSERT_GE(StepUntil([&] { return Soil()->soilOccupied; }, 4), 0);
+  tw->StepSeconds(1);
+  EXPECT_EQ(Soil()->seed.Get(), firstSeed);
+  EXPECT_EQ(otherSeed->transform()->parent()->gameObject()->name, "Neck") << "the second bag kept its seed";
+  EXPECT_EQ(other->transform()->rotation(), 0);
+  EXPECT_TRUE(other->GetComponent<Collider2D>()->enabled());
 }
 
 TEST_F(Garden, ASecondSeedBagOnTheSeededBedIsOnlyLogged) {
