@@ -57,7 +57,9 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
 
     const double taken = SlideAndHold(pot, c.glassTop);
     ASSERT_GE(taken, 0) << "the glass never took the teapot";
-    if (pot == "Tea Pot") EXPECT_FALSE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "shut by the drag";
+    if (pot == "Tea Pot") {
+      EXPECT_FALSE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "shut by the drag";
+    }
     EXPECT_TRUE(Full(c.glass)) << "full from the contact on";
     EXPECT_FALSE(Draggable(c.glass));
     EXPECT_FALSE(Draggable(pot));
@@ -90,8 +92,9 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
     EXPECT_EQ(teapot->GetComponent<Rigidbody2D>(), nullptr) << "its rigid body is gone";
     EXPECT_TRUE(Full(c.glass));
     EXPECT_EQ(TeaScale(c.glass), 1);
-    if (pot == "Tea Pot")
+    if (pot == "Tea Pot") {
       EXPECT_TRUE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "its own area takes drops again";
+    }
   }
 }
 
