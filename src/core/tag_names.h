@@ -17,5 +17,10 @@ inline constexpr const char* Thread = "Thread";          // a drawn thread; its 
 inline constexpr const char* Car = "car";      // a car on the road, taken away at the road's end
 inline constexpr const char* Tyre = "tyre";    // a car's wheel (a direct child of the car with a rigid body), kept spinning
 inline constexpr const char* Cloud = "cloud";  // a cloud in the sky, taken away at the sky's end
+inline constexpr const char* SeedBag = "seedBag";          // a bag that tips a seed into a soil bed
+inline constexpr const char* WaterBucket = "waterBucket";  // a bucket that waters a seeded soil bed
+inline constexpr const char* FlowerPot = "flowerPot";      // a pot that a seed bag seeds and a can waters
+inline constexpr const char* FishBag = "fish_bag";         // a bag of fish emptied into an aquarium
+inline constexpr const char* CatFood = "cat_food";         // a bag of food emptied into a pet bowl
 
 }  // namespace tags
