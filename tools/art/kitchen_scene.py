@@ -242,11 +242,11 @@ def build():
     tea_glass = 'Tea Tray/Glass Spot/glass'
     sortables.append(tea_glass)
     draggables.append(tea_glass)
-    objs.append(obj('Tea Pot', (-3.2, -3.6), [
+    objs.append(obj('Tea Pot', (-3.9, -3.6), [
         {'type': 'TeaPot', 'TeaPS': 'Tea Pot/Stream#ParticleSystem', 'Tea': tea_glass + '/Fill Full'},
         {'type': 'Interactable', 'isOnGround': True, 'initSortingLayer': 'Default_Layer',
          'arrayOfAreasToCollideWith': ['Trash', 'Tea Tray'], 'tappingSound': KIT + 'tap.wav'},
-        {'type': 'SortOrderScript'}, box(2.4, 1.45, -0.05, 0.68),
+        {'type': 'SortOrderScript'}, box(2.2, 1.45, -0.05, 0.68),
         {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('teapot.svg', 0, 'Default_Layer')], [
         obj('Stream', (-1.2, 1.0), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': True, 'duration': 1,
             'rateOverTime': 30, 'startLifetime': 0.5, 'startSpeed': 0.5, 'gravityModifier': 1, 'radius': 0.05,
