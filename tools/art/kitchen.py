@@ -68,9 +68,9 @@ def background():
     for i, (x, y) in enumerate(pts):
         col = (TOMATO, SUN, MINT)[i % 3]
         b.append(P('M%d %d L%d %d L%d %d Z' % (x - 22, y, x + 22, y, x, y + 36), col, None))
-    b.append(R(2930, 120, 200, 160, 16, CREAM, WOOD_L, 6))
-    b.append(C(3030, 200, 40, SUN, SUN_L, WS))
-    b.append(P('M2960 260 Q3030 220 3100 260', stroke=MINT_L, sw=8))
+    b.append(R(3080, 50, 130, 110, 14, CREAM, WOOD_L, 6))
+    b.append(C(3145, 96, 24, SUN, SUN_L, WS))
+    b.append(P('M3100 140 Q3145 114 3190 140', stroke=MINT_L, sw=7))
     K('background.svg', 'The kitchen\'s wall and floor: warm yellow stripes, a tomato-and-cream tiled splashback, a window with gingham curtains over the table, a paper-fruit garland, a sun picture over the cooker, a checked floor. 3400 x 1000 px (34 x 10 world units), pivot centre; the wall meets the floor at y 780 (world y -2.8).',
       (-w / 2, -h / 2, w / 2, h / 2), ['<g transform="translate(%d %d)">' % (-w / 2, -h / 2)] + b + ['</g>'])
 
@@ -295,6 +295,11 @@ def food_counter_bits():
     K('sink.svg', 'The sink basin and its tap, set into the counter; pivot at the basin\'s middle.', (-124, -142, 124, 14), sink)
 
 
+def stand():
+    b = [R(-100, -56, 200, 56, 12, WOOD, WOOD_L, WS), P('M-80 -28 L80 -28', stroke=WOOD_L, sw=3), hl('M-84 -46 L-20 -46', 5, 0.45)]
+    K('stand.svg', 'A little wooden stand a box or a jar sits on; pivot at its bottom centre; 0.56 high.', (-104, -60, 104, 4), b)
+
+
 def particles():
     K('sparkle.svg', 'A sparkle for the counter\'s and the coin box\'s particles; pivot at its centre.', (-20, -20, 20, 20),
       [P('M0 -18 Q3 -3 18 0 Q3 3 0 18 Q-3 3 -18 0 Q-3 -3 0 -18 Z', '#fff3b0', SUN_L, 2)])
@@ -309,7 +314,7 @@ def particles():
 
 def build():
     background(); fridge(); wall_cupboard(); table_and_chairs(); oven(); blind(); lamp(); clock(); trash()
-    plate_and_tray(); teapot(); juice_boxes(); coins_and_box(); jar(); coffee_machine(); food_counter_bits(); particles()
+    plate_and_tray(); teapot(); juice_boxes(); coins_and_box(); jar(); coffee_machine(); food_counter_bits(); stand(); particles()
     counter('counter.svg', 460, 'The food counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
     counter('counter_sink.svg', 600, 'The sink counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
 

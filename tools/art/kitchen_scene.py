@@ -65,14 +65,14 @@ def area(points, order, layer='Default_Layer', sounds=(KIT + 'place_plate.wav',)
     return c
 
 
-def food(name, sprite, p, areas=None, on_ground=False, order=0, layer='Default_Layer', active=None):
+def food(name, sprite, p, areas=None, on_ground=False, order=0, layer='Default_Layer', active=None, size=(1.25, 1.2)):
     """A solid food of the kitchen's own: eaten by a mouth, gone for good."""
     o = obj(name, p, [
         {'type': 'Interactable', 'isOnGround': on_ground, 'initSortingLayer': layer,
          'arrayOfAreasToCollideWith': areas or FOOD_AREAS, 'tappingSound': KIT + 'tap.wav'},
         {'type': 'IsGlassCheck', 'isCheckGlass': True},
         {'type': 'SortOrderScript'},
-        box(1.25, 1.2),
+        box(*size),
         sr(sprite, order, layer)])
     if active is not None:
         o['active'] = active
@@ -166,8 +166,9 @@ def build():
     objs.append(obj('Food Counter', (cx, FLOOR), None, [
         obj('Counter', (0, 0), [sr('counter_sink.svg', 3)]),
         obj('AllFoods', (0, 0), None, foods),
-        obj('Treat Plate', (1.0, 4.45), [area(['Food Counter/Treat Plate/P0'], 22, 'Default', manual=True), box(1.7, 0.9, 0, 0.2), sr('plate.svg', 20)],
-            [obj('P0', (0, 0.4), children=[food('Cupcake', 'cake.svg', (0, 0), layer='Default', order=22, active=False)])]),
+        # the plate's first child is what the first food taken shows
+        obj('Treat Plate', (1.0, 4.45), [sr('plate.svg', 20)],
+            [food('Cupcake', 'cake.svg', (0, 0.4), layer='Default', order=22, active=False)]),
         obj('Counter Top', (0, 2.15), [box(5.9, 0.1)], tag='Ground'),
         obj('Bell', (-2.4, COUNTER - FLOOR), [
             {'type': 'StateChangerObject', 'isSpriteBased': True, 'arrayOfSpritesToChangeWith': [S + 'bell_ring.svg', S + 'bell.svg'],
@@ -182,7 +183,7 @@ def build():
                                      'rateOverTime': 30, 'startLifetime': 0.6, 'startSpeed': 2, 'radius': 2.5,
                                      'sprite': S + 'sparkle.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 900}])]))
     tappables.append('Food Counter/Bell')
-    draggables.append('Food Counter/Treat Plate/P0/Cupcake')
+    draggables.append('Food Counter/Treat Plate/Cupcake')
 
     # the cocoa machine: its button pours a cup of cocoa under the spout
     mx = -7.75
@@ -203,12 +204,15 @@ def build():
 
     # the wall shelf over the counter: the sweet jar
     objs.append(obj('Counter Shelf', (-10.6, 1.0), [sr('shelf.svg', 4)]))
-    jx = -11.6
-    objs.append(obj('Jar', (jx, 1.14), [{'type': 'JarLidHandler', 'itemPlacingObject': 'Jar/Inside'}], [
+    # the sweet jar stands on a stand on the cooker: its lid, slid off, comes to rest on the hob
+    jx, jy = 15.9, -0.82 + 0.56
+    objs.append(obj('Jar Stand', (jx, -0.82), [sr('stand.svg', 3)]))
+    objs.append(obj('Jar', (jx, jy), [{'type': 'JarLidHandler', 'itemPlacingObject': 'Jar/Inside'}], [
         obj('Glass', (0, 0), [sr('jar.svg', 30, 'Default')]),
         obj('Inside', (0, 0.7), [area([], 26, 'Default', sounds=(KIT + 'place_plate.wav',)), box(1.6, 1.4)], [
-            food('Pink Sweet', 'sweet_pink.svg', (-0.35, -0.2), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=26),
-            food('Mint Sweet', 'sweet_mint.svg', (0.35, -0.3), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=27)]),
+            # side by side, their colliders as wide as the jar allows without overlapping
+            food('Pink Sweet', 'sweet_pink.svg', (-0.4, -0.25), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=26, size=(0.8, 1.0)),
+            food('Mint Sweet', 'sweet_mint.svg', (0.4, -0.3), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=27, size=(0.8, 1.0))]),
         obj('Lid Slot', (0, 1.6), None, [obj('Jar Lid', (0, 0), [
             {'type': 'LidHandler', 'colliderArea': 'Jar/Inside', 'lidSound': KIT + 'pop.wav'},
             {'type': 'Interactable', 'isAllowToDrag': False},
@@ -293,8 +297,10 @@ def build():
     sortables.append('Juice Place/Point/glass')
 
     # the money box: a tap slides its lid off, coins dropped on its opening go in
-    bx = 12.7
-    objs.append(obj('Coin Box', (bx, COUNTER), None, [
+    bx = 12.5
+    # on a stand, so the lid a tap slides off comes to rest on the counter beside it
+    objs.append(obj('Box Stand', (bx, COUNTER), [sr('stand.svg', 4)]))
+    objs.append(obj('Coin Box', (bx, COUNTER + 0.56), None, [
         obj('Back', (0, 0), [sr('coin_box.svg', 5)]),
         obj('Coins', (0, 0.55), None, [obj('Slot0', (-0.45, 0)), obj('Slot1', (0, 0)), obj('Slot2', (0.45, 0))]),
         obj('Opening', (0, 1.3), [box(1.8, 0.5, enabled=False)]),
@@ -306,19 +312,27 @@ def build():
                 {'type': 'Interactable', 'isAllowToDrag': False},
                 {'type': 'SortOrderScript'}, box(2.1, 1.2), sr('coin_box_lid.svg', 8, 'Default_Layer')])])])]))
     tappables.append('Coin Box/LidPlace/P0/Lid')
-    for i, x in enumerate((10.95, 11.55, 12.15)):
+    # a second lid on the floor: put on the box, it closes it again (the lid a tap took off stays off)
+    objs.append(obj('Spare Lid', (bx - 0.2, -3.75), [
+        {'type': 'Interactable', 'isOnGround': True, 'initSortingLayer': 'Default_Layer', 'tappingSound': KIT + 'tap.wav',
+         'arrayOfAreasToCollideWith': ['Coin Box/LidPlace', 'Trash']},
+        {'type': 'SortOrderScript'}, box(2.1, 1.2), sr('coin_box_lid.svg', 0, 'Default_Layer')]))
+    sortables.append('Spare Lid')
+    draggables.append('Spare Lid')
+    coins = []
+    for i in range(3):
         name = 'Coin %d' % (i + 1)
-        objs.append(obj(name, (x, COUNTER + 0.36), [
-            {'type': 'Interactable', 'isOnGround': True, 'initSortingLayer': 'Default_Layer', 'tappingSound': KIT + 'coin_drop.wav',
-             'arrayOfObjectPlacedSounds': [KIT + 'coin_box.wav']},
-            {'type': 'SortOrderScript'}, box(1.0, 1.2), {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('coin.svg', 0, 'Default_Layer')]))
-        sortables.append(name)
-        draggables.append(name)
-
+        coins.append(obj(name, (0, 0), [
+            {'type': 'Interactable', 'isOnGround': False, 'initSortingLayer': 'Default', 'tappingSound': KIT + 'coin_drop.wav',
+             'arrayOfAreasToCollideWith': ['Oven Shelf'] + HANDS + ['Trash']},
+            {'type': 'SortOrderScript'}, box(1.2, 1.2), {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('coin.svg', 9),
+            {'type': 'JarHandler', 'coinBoxCollider': 'Coin Box/Opening', 'coinObject': 'Coin Box/Coins', 'backObject': 'Coin Box/Back',
+             'coinSound': KIT + 'coin_box.wav'}]))
+        draggables.append('Oven Shelf/P%d/%s' % (i, name))
     for name, x, contents in (('Cupboard Left', 9.0, [('P0', 'cookie', 'Cookie'), ('P1', 'apple_slice', 'Apple slice')]),
-                              ('Cupboard Right', 11.8, [('P0', 'own', ('Toast', 'toast.svg')), ('P1', 'cup', 'Cup')])):
+                              ('Cupboard Right', 11.8, [('P0', 'own', ('Buttered Toast', 'toast.svg')), ('P1', 'cup', 'Cup')])):
         shelf = name + ' Shelf'
-        objs.append(obj(name, (x, 2.1), [
+        objs.append(obj(name, (x, 2.6), [
             {'type': 'LockerObject', 'currentState': 'close', 'arrayOfAreaUnderConsidration': [shelf], 'isToHideAlsoWhenClosed': True,
              'openStateImage': S + 'cupboard_open.svg', 'closeStateImage': S + 'cupboard_closed.svg',
              'openOffset': [0, 1.2], 'openSize': [2.4, 0.5], 'closeOffset': [0, 0], 'closeSize': [2.4, 2.0],
@@ -336,7 +350,7 @@ def build():
             else:
                 thing = template(kind, (0, 0), on_ground=False, more={'.#SpriteRenderer': {'sortingLayerName': 'Default', 'sortingOrder': 14}})
             kids.append(obj(pname, (px, 0.45), children=[thing]))
-        objs.append(obj(shelf, (x, 2.0), [area([shelf + '/P0', shelf + '/P1'], 14, 'Default'), box(2.2, 1.0, 0, 0.45)], kids))
+        objs.append(obj(shelf, (x, 2.5), [area([shelf + '/P0', shelf + '/P1'], 14, 'Default'), box(2.2, 1.0, 0, 0.45)], kids))
 
     ox = 15.3
     objs.append(obj('Oven', (ox, FLOOR), [sr('oven.svg', 3)], [obj('Top', (0, 2.48), [box(2.6, 0.1)], tag='Ground')]))
@@ -345,9 +359,10 @@ def build():
          'tappingSound': KIT + 'switch_on.wav'},
         {'type': 'SortOrderScript'}, box(2.0, 1.4), sr('oven_window_off.svg', 4)]))
     tappables.append('Oven Light')
-    objs.append(obj('Oven Shelf', (ox, 1.4), [area(['Oven Shelf/P0', 'Oven Shelf/P1'], 6, 'Default', sounds=(KIT + 'place_wood.wav',)),
-                                               box(3.0, 1.0, 0, 0.4), sr('shelf.svg', 4)],
-                    [obj('P0', (-0.7, 0.6)), obj('P1', (0.7, 0.6))]))
+    # the shelf over the cooker: the coins wait there for the money box
+    objs.append(obj('Oven Shelf', (ox - 0.3, 2.4), [area(['Oven Shelf/P0', 'Oven Shelf/P1', 'Oven Shelf/P2'], 9, 'Default', sounds=(KIT + 'coin_drop.wav',)),
+                                                     box(3.2, 1.2, 0, 0.5), sr('shelf.svg', 4)],
+                    [obj('P%d' % i, (x, 0.5), children=[c]) for i, (c, x) in enumerate(zip(coins, (-1.1, 0, 1.1)))]))
 
     objs.append(obj('Pantry', (0, 0), None, pantry))
 
