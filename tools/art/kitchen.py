@@ -171,9 +171,9 @@ def blind():
 
 
 def lamp():
-    b = [P('M0 -140 L0 -40', stroke=PLUM, sw=3), P(pth(('M', -80, 20), ('Q', -70, -40, 0, -44), ('Q', 70, -40, 80, 20), 'Z'), TOMATO, TOMATO_L, WP),
+    b = [P('M0 -92 L0 -40', stroke=PLUM, sw=3), P(pth(('M', -80, 20), ('Q', -70, -40, 0, -44), ('Q', 70, -40, 80, 20), 'Z'), TOMATO, TOMATO_L, WP),
          R(-84, 14, 168, 16, 8, SUN, SUN_L, WS), hl('M-44 -16 Q-30 -32 -10 -34', 6, 0.5)]
-    K('lamp.svg', 'The lamp hanging over the table: a tomato shade on its cord; pivot at the shade\'s middle.', (-88, -142, 88, 34), b)
+    K('lamp.svg', 'The lamp hanging over the table: a tomato shade on its cord; pivot at the shade\'s middle.', (-88, -92, 88, 34), b)
     g = [P('M-80 30 L-190 330 L190 330 L80 30 Z', '#fff3b0', extra='fill-opacity="0.45"'), E(0, 34, 60, 18, '#fffbe0')]
     K('lamp_glow.svg', 'The lamp\'s light: a soft warm cone under the shade; pivot at the shade\'s middle.', (-192, 14, 192, 332), g)
 

@@ -65,14 +65,14 @@ def area(points, order, layer='Default_Layer', sounds=(KIT + 'place_plate.wav',)
     return c
 
 
-def food(name, sprite, p, areas=None, on_ground=False, order=0, layer='Default_Layer', active=None, size=(1.25, 1.2)):
+def food(name, sprite, p, areas=None, on_ground=False, order=0, layer='Default_Layer', active=None, size=(1.25, 1.2), offset=(0, 0)):
     """A solid food of the kitchen's own: eaten by a mouth, gone for good."""
     o = obj(name, p, [
         {'type': 'Interactable', 'isOnGround': on_ground, 'initSortingLayer': layer,
          'arrayOfAreasToCollideWith': areas or FOOD_AREAS, 'tappingSound': KIT + 'tap.wav'},
         {'type': 'IsGlassCheck', 'isCheckGlass': True},
         {'type': 'SortOrderScript'},
-        box(*size),
+        box(size[0], size[1], *offset),
         sr(sprite, order, layer)])
     if active is not None:
         o['active'] = active
@@ -120,7 +120,7 @@ def build():
     objs.append(obj('Floor', (0, -3.6), [box(34, 1.4, 0, -0.2)], tag='Ground'))
 
     # ---------------------------------------------------------------- the fridge and the food counter
-    fx = -14.6
+    fx = -15.3
     objs.append(obj('Fridge', (fx, FLOOR), [
         {'type': 'LockerObject', 'currentState': 'close', 'arrayOfAreaUnderConsidration': ['Fridge Top Shelf', 'Fridge Bottom Shelf'],
          'isToHideAlsoWhenClosed': True, 'openStateImage': S + 'fridge_open.svg', 'closeStateImage': S + 'fridge_closed.svg',
@@ -138,22 +138,23 @@ def build():
     objs.append(obj('Fridge Bottom Shelf', (fx, bottom), [area(['Fridge Bottom Shelf/P0', 'Fridge Bottom Shelf/P1'], 14, 'Default'), box(2.6, 1.6, 0, 0.8)], [
         obj('P0', (-0.65, 0.42), children=[template('sandwich', (0, 0), on_ground=False,
                                                      more={'.#SpriteRenderer': {'sortingLayerName': 'Default', 'sortingOrder': 14}})]),
-        obj('P1', (0.65, 0.3), children=[food('Carrot', 'carrot.svg', (0, 0), layer='Default', order=14)])]))
+        obj('P1', (0.65, 0.3), children=[food('Carrot', 'carrot.svg', (0, 0), layer='Default', order=14, size=(1.5, 1.2), offset=(-0.1, 0))])]))
 
     cx = -9.9
     foods = []
     pantry = []
-    for i, (gen_name, sprite, x, kind, made) in enumerate((
-            ('Bread Bin', 'bread_box.svg', -11.3, 'own', ('Toast', 'toast.svg')),
-            ('Fruit Bowl', 'fruit_bowl.svg', -10.1, 'apple_slice', 'Apple slice'),
-            ('Cookie Pot', 'cookie_jar.svg', -8.95, 'cookie', 'Cookie'))):
+    for i, (gen_name, sprite, x, kind, made, size) in enumerate((
+            ('Bread Bin', 'bread_box.svg', -12.1, 'own', ('Toast', 'toast.svg'), (1.72, 1.3)),
+            ('Fruit Bowl', 'fruit_bowl.svg', -10.55, 'apple_slice', 'Apple slice', (1.92, 1.25)),
+            ('Cookie Pot', 'cookie_jar.svg', -9.1, 'cookie', 'Cookie', (1.45, 1.46)))):
         out = 'Food Counter/Out %d' % i
+        # drawn at 0.85, so the three fit between the fridge and the cocoa machine
         foods.append(obj(gen_name, (x - cx, COUNTER - FLOOR), [
             {'type': 'ObjectGenerator', 'arrayOfObjectsHolding': ['Pantry/' + (made[0] if kind == 'own' else made)],
              'isObjectToHideAutoAtStart': True, 'instantiationPoint': out, 'tappingSound': KIT + 'pop.wav', 'PS': 'Food Counter/Sparkle'},
             {'type': 'SortOrderScript'},
-            box(1.3, 1.4, 0, 0.6),
-            sr(sprite, 6)]))
+            box(size[0], size[1], 0, size[1] / 2 - 0.05),
+            sr(sprite, 6)], scale=[0.85, 0.85]))
         tappables.append('Food Counter/AllFoods/' + gen_name)
         if kind == 'own':
             pantry.append(food(made[0], made[1], (x, 4), on_ground=True))
@@ -167,18 +168,19 @@ def build():
         obj('Counter', (0, 0), [sr('counter_sink.svg', 3)]),
         obj('AllFoods', (0, 0), None, foods),
         # the plate's first child is what the first food taken shows
-        obj('Treat Plate', (1.0, 4.45), [sr('plate.svg', 20)],
+        obj('Treat Plate', (0.0, 4.45), [sr('plate.svg', 20)],
             [food('Cupcake', 'cake.svg', (0, 0.4), layer='Default', order=22, active=False)]),
         obj('Counter Top', (0, 2.15), [box(5.9, 0.1)], tag='Ground'),
-        obj('Bell', (-2.4, COUNTER - FLOOR), [
+        obj('Bell', (-1.6, 4.44), [
             {'type': 'StateChangerObject', 'isSpriteBased': True, 'arrayOfSpritesToChangeWith': [S + 'bell_ring.svg', S + 'bell.svg'],
              'tappingSound': KIT + 'chime.wav'},
             {'type': 'SortOrderScript'},
             box(1.3, 1.2, 0, 0.4, enabled=False),
             sr('bell.svg', 6)]),
-        obj('Out 0', (-11.3 - cx, COUNTER - FLOOR + 1.0)),
-        obj('Out 1', (-10.1 - cx, COUNTER - FLOOR + 1.0)),
-        obj('Out 2', (-8.95 - cx, COUNTER - FLOOR + 1.0)),
+        # what a generator hands out sits on the counter in front of it
+        obj('Out 0', (-12.1 - cx, COUNTER - FLOOR + 0.42)),
+        obj('Out 1', (-10.55 - cx, COUNTER - FLOOR + 0.42)),
+        obj('Out 2', (-9.1 - cx, COUNTER - FLOOR + 0.42)),
         obj('Sparkle', (0, 2.8), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': False, 'duration': 0.4,
                                      'rateOverTime': 30, 'startLifetime': 0.6, 'startSpeed': 2, 'radius': 2.5,
                                      'sprite': S + 'sparkle.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 900}])]))
@@ -211,8 +213,8 @@ def build():
         obj('Glass', (0, 0), [sr('jar.svg', 30, 'Default')]),
         obj('Inside', (0, 0.7), [area([], 26, 'Default', sounds=(KIT + 'place_plate.wav',)), box(1.6, 1.4)], [
             # side by side, their colliders as wide as the jar allows without overlapping
-            food('Pink Sweet', 'sweet_pink.svg', (-0.4, -0.25), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=26, size=(0.8, 1.0)),
-            food('Mint Sweet', 'sweet_mint.svg', (0.4, -0.3), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=27, size=(0.8, 1.0))]),
+            food('Pink Sweet', 'sweet_pink.svg', (-0.49, -0.25), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=26, size=(0.97, 1.2)),
+            food('Mint Sweet', 'sweet_mint.svg', (0.49, -0.3), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=27, size=(0.97, 1.2))]),
         obj('Lid Slot', (0, 1.6), None, [obj('Jar Lid', (0, 0), [
             {'type': 'LidHandler', 'colliderArea': 'Jar/Inside', 'lidSound': KIT + 'pop.wav'},
             {'type': 'Interactable', 'isAllowToDrag': False},
@@ -250,7 +252,7 @@ def build():
         {'type': 'TeaPot', 'TeaPS': 'Tea Pot/Stream#ParticleSystem', 'Tea': tea_glass + '/Fill Full'},
         {'type': 'Interactable', 'isOnGround': True, 'initSortingLayer': 'Default_Layer',
          'arrayOfAreasToCollideWith': ['Trash', 'Tea Tray'], 'tappingSound': KIT + 'tap.wav'},
-        {'type': 'SortOrderScript'}, box(2.2, 1.45, -0.05, 0.68),
+        {'type': 'SortOrderScript'}, box(2.62, 1.5, -0.06, 0.7),
         {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('teapot.svg', 0, 'Default_Layer')], [
         obj('Stream', (-1.2, 1.0), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': True, 'duration': 1,
             'rateOverTime': 30, 'startLifetime': 0.5, 'startSpeed': 0.5, 'gravityModifier': 1, 'radius': 0.05,
@@ -270,7 +272,7 @@ def build():
     draggables.append('Cone ')
     objs.append(obj('Lamp', (tx, 4.1), [
         {'type': 'SwitcherObject', 'arrayOfToTurnOn': ['Lamp/Glow'], 'tappingSound': KIT + 'switch_on.wav'},
-        {'type': 'SortOrderScript'}, box(1.8, 1.4, 0, 0.2), sr('lamp.svg', 8)],
+        {'type': 'SortOrderScript'}, box(1.8, 1.5, 0, 0.15), sr('lamp.svg', 8)],
         [obj('Glow', (0, 0), [sr('lamp_glow.svg', 7)], active=False)]))
     tappables.append('Lamp')
 
