@@ -199,10 +199,11 @@ def build():
     objs.append(obj('Cocoa Steam', (mx, COUNTER + 1.2), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': False,
         'duration': 0.6, 'rateOverTime': 20, 'startLifetime': 0.8, 'startSpeed': 1, 'radius': 0.3,
         'sprite': S + 'sparkle.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 900}]))
-    pantry.append(obj('Cocoa', (mx, 4), [
+    # a little smaller than the cups a child carries, so it fits under the spout
+    pantry.append(obj('Cocoa', (mx, 4), scale=[0.8, 0.8], comps=[
         {'type': 'Interactable', 'isOnGround': True, 'initSortingLayer': 'Default_Layer'},
-        {'type': 'SortOrderScript'}, box(1.4, 1.2, 0.19, 0.5), sr('sprites/props/cup/cup.svg', 6, 'Default')],
-        [obj('Drink', (0, 0.78), [sr('sprites/props/cup/drink.svg', 7, 'Default')])]))
+        {'type': 'SortOrderScript'}, box(1.8, 1.5, 0.19, 0.55), sr('sprites/props/cup/cup.svg', 6, 'Default')],
+        children=[obj('Drink', (0, 0.78), [sr('sprites/props/cup/drink.svg', 7, 'Default')])]))
 
     # the wall shelf over the counter: the sweet jar
     objs.append(obj('Counter Shelf', (-10.6, 1.0), [sr('shelf.svg', 4)]))
