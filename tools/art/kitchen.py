@@ -312,9 +312,26 @@ def particles():
        E(0, -96, 42, 8, '#e8ab6a')])
 
 
+def character_bar():
+    # the rooms' character bar (sprites/shell/): a cream shelf in a sunflower rim, drawn as a
+    # nine-slice whose 48 px corners never stretch, and the round button that opens it
+    import os
+    from gen import ROOT
+    b = [R(-76, -76, 152, 152, 40, '#fff6df', SUN_L, 6), R(-62, -62, 124, 124, 30, '#fffbf0', '#f3d9a0', 3),
+         P('M-60 -66 L60 -66', stroke='#ffffff', sw=5, extra='stroke-opacity="0.6"')]
+    write('shell/character_bar.svg', 'The character bar: a cream shelf in a sunflower rim; a nine-slice, its 48 px corners never stretch; pivot centre.',
+          (-80, -80, 80, 80), b)
+    with open(os.path.join(ROOT, 'shell/character_bar.svg.meta.json'), 'w') as fh:
+        fh.write('{ "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [48, 48, 48, 48] }\n')
+    k = [C(0, 0, 70, SUN, SUN_L, 6), C(0, 0, 58, '#ffe08a'), P('M-40 -34 Q-20 -52 6 -54', stroke='#ffffff', sw=7, extra='stroke-opacity="0.6"')]
+    write('shell/character_button.svg', 'The button that opens the character bar: a sunflower disc the face of a character sits on; pivot centre.',
+          (-76, -76, 76, 76), k)
+
+
 def build():
     background(); fridge(); wall_cupboard(); table_and_chairs(); oven(); blind(); lamp(); clock(); trash()
     plate_and_tray(); teapot(); juice_boxes(); coins_and_box(); jar(); coffee_machine(); food_counter_bits(); stand(); particles()
+    character_bar()
     counter('counter.svg', 460, 'The food counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
     counter('counter_sink.svg', 600, 'The sink counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
 
