@@ -27,7 +27,7 @@ def K(name, comment, box, body, centre=False):
 
 
 def background():
-    w, h, floor = 3400, 1000, 780
+    w, h, floor = 2600, 1000, 780
     b = [R(0, 0, w, floor, 0, WALL)]
     b.append('<g fill="%s">' % WALL2 + ''.join(R(x, 0, 60, floor, 0, WALL2) for x in range(40, w, 200)) + '</g>')
     # the tiled splashback behind the counters
@@ -49,7 +49,7 @@ def background():
     b.append('<g>' + ''.join(checks) + '</g>')
     b.append(R(0, floor - 6, w, 22, 0, WOOD, WOOD_L, WS))
     # a window over the table, with gingham curtains (its blind is a sprite of its own)
-    for cx in (1600,):
+    for cx in (1200,):
         b.append(R(cx - 190, 90, 380, 300, 18, '#bfe7f7', WOOD_L, 6))
         b.append(E(cx - 60, 300, 150, 50, '#ffffff', extra='fill-opacity="0.7"'))
         b.append(C(cx + 110, 160, 38, SUN))
@@ -62,41 +62,38 @@ def background():
             for k in range(3):
                 b.append(P('M%d %d L%d %d' % (x0 - 40, 110 + 90 * k, x0 + 40, 110 + 90 * k), stroke='#ffffff', sw=6, extra='stroke-opacity="0.6"'))
         b.append(R(cx - 320, 56, 640, 22, 11, TOMATO, TOMATO_L, WS))
-    # a garland of paper fruit along the top, and a little framed picture of a sun
-    pts = [(x, 40 + 28 * abs(((x // 120) % 2))) for x in range(200, 3300, 120)]
+    # a garland of paper flags along the top
+    pts = [(x, 40 + 28 * abs(((x // 120) % 2))) for x in range(140, 2500, 120)]
     b.append(P('M' + ' L'.join('%d %d' % p for p in pts), stroke=TOMATO_L, sw=3))
     for i, (x, y) in enumerate(pts):
         col = (TOMATO, SUN, MINT)[i % 3]
         b.append(P('M%d %d L%d %d L%d %d Z' % (x - 22, y, x + 22, y, x, y + 36), col, None))
-    b.append(R(3080, 50, 130, 110, 14, CREAM, WOOD_L, 6))
-    b.append(C(3145, 96, 24, SUN, SUN_L, WS))
-    b.append(P('M3100 140 Q3145 114 3190 140', stroke=MINT_L, sw=7))
-    K('background.svg', 'The kitchen\'s wall and floor: warm yellow stripes, a tomato-and-cream tiled splashback, a window with gingham curtains over the table, a paper-fruit garland, a sun picture over the cooker, a checked floor. 3400 x 1000 px (34 x 10 world units), pivot centre; the wall meets the floor at y 780 (world y -2.8).',
+    K('background.svg', 'The kitchen\'s wall and floor: warm yellow stripes, a tomato-and-cream tiled splashback, a window with gingham curtains over the table, a paper-fruit garland, a checked floor. 2600 x 1000 px (26 x 10 world units), pivot centre; the wall meets the floor at y 780 (world y -2.8).',
       (-w / 2, -h / 2, w / 2, h / 2), ['<g transform="translate(%d %d)">' % (-w / 2, -h / 2)] + b + ['</g>'])
 
 
 def fridge():
-    # the fridge, closed: pivot at its bottom centre; 3.0 wide, 6.2 tall
-    w, h = 300, 620
-    body = [R(-w / 2, -h, w, h - 16, 40, CREAM, SKY_L, 5),
-            R(-w / 2 + 30, -24, 40, 24, 8, STEEL_L), R(w / 2 - 70, -24, 40, 24, 8, STEEL_L),
-            P('M%d %d L%d %d' % (-w / 2 + 6, -h + 210, w / 2 - 6, -h + 210), stroke=SKY_L, sw=5),
-            R(w / 2 - 50, -h + 60, 18, 110, 9, SKY, SKY_L, WS), R(w / 2 - 50, -h + 250, 18, 170, 9, SKY, SKY_L, WS),
-            hl('M%d %d L%d %d' % (-w / 2 + 28, -h + 60, -w / 2 + 28, -h + 170), 10, 0.6),
-            # magnets: a heart, a flower and a star of colour
-            C(-60, -h + 300, 16, TOMATO, TOMATO_L, WS), C(-20, -h + 330, 14, SUN, SUN_L, WS), C(-70, -h + 360, 12, MINT, MINT_L, WS),
-            R(-90, -h + 390, 90, 70, 6, '#ffffff', CREAM_L, WS), P('M-78 %d Q-45 %d -12 %d' % (-h + 440, -h + 405, -h + 440), stroke=SKY, sw=5)]
-    K('fridge_closed.svg', 'The fridge, shut: a cream two-door fridge with sky handles and magnets; pivot at its bottom centre.', (-w / 2 - 4, -h - 4, w / 2 + 4, 4), body)
-    # open: the white inside with its two shelves, the doors swung to the right
-    ins = [R(-w / 2, -h, w, h - 16, 40, CREAM, SKY_L, 5), R(-w / 2 + 18, -h + 18, w - 36, h - 60, 26, '#eaf6fb', SKY_L, WS),
-           R(-w / 2 + 18, -h + 200, w - 36, 12, 6, STEEL, STEEL_L, WS), R(-w / 2 + 18, -h + 400, w - 36, 12, 6, STEEL, STEEL_L, WS),
-           E(0, -h + 40, 30, 10, '#ffffff', extra='fill-opacity="0.9"'),
-           R(-w / 2 + 30, -24, 40, 24, 8, STEEL_L), R(w / 2 - 70, -24, 40, 24, 8, STEEL_L)]
-    door = [P(pth(('M', w / 2, -h + 6), ('L', w / 2 + 110, -h + 40), ('L', w / 2 + 110, -40), ('L', w / 2, -22), 'Z'), CREAM, SKY_L, 5),
-            P('M%d %d L%d %d' % (w / 2 + 4, -h + 212, w / 2 + 106, -h + 226), stroke=SKY_L, sw=5),
-            R(w / 2 + 30, -h + 120, 56, 14, 6, SKY, SKY_L, WS), R(w / 2 + 30, -h + 330, 56, 14, 6, SKY, SKY_L, WS),
-            R(w / 2 + 40, -h + 80, 16, 40, 5, '#ffffff', SKY_L, 2.5), R(w / 2 + 60, -h + 90, 16, 30, 5, SUN, SUN_L, 2.5)]
-    K('fridge_open.svg', 'The fridge, open: its cool white inside with two shelves, the doors swung to the right; pivot at its bottom centre (where the shut fridge stands).', (-w / 2 - 4, -h - 4, w / 2 + 116, 4), ins + door)
+    # a low fridge, as tall as a child can reach into: pivot at its bottom centre; 2.8 wide, 3.0
+    # tall, so the view's middle line stays clear of it and a thing let go above stands on its top
+    w, h = 280, 300
+    body = [R(-w / 2, -h, w, h - 14, 34, CREAM, SKY_L, 5),
+            R(-w / 2 + 28, -20, 36, 20, 8, STEEL_L), R(w / 2 - 64, -20, 36, 20, 8, STEEL_L),
+            P('M%d %d L%d %d' % (-w / 2 + 6, -h + 96, w / 2 - 6, -h + 96), stroke=SKY_L, sw=5),
+            R(w / 2 - 46, -h + 30, 16, 48, 8, SKY, SKY_L, WS), R(w / 2 - 46, -h + 120, 16, 110, 8, SKY, SKY_L, WS),
+            hl('M%d %d L%d %d' % (-w / 2 + 26, -h + 30, -w / 2 + 26, -h + 76), 9, 0.6),
+            # magnets of colour and a child's drawing
+            C(-60, -h + 150, 14, TOMATO, TOMATO_L, WS), C(-24, -h + 172, 12, SUN, SUN_L, WS), C(-66, -h + 196, 11, MINT, MINT_L, WS),
+            R(0, -h + 130, 76, 60, 6, '#ffffff', CREAM_L, WS), P('M10 %d Q38 %d 66 %d' % (-h + 176, -h + 146, -h + 176), stroke=SKY, sw=5)]
+    K('fridge_closed.svg', 'The fridge, shut: a low cream fridge with sky handles, magnets and a drawing; pivot at its bottom centre.', (-w / 2 - 4, -h - 4, w / 2 + 4, 4), body)
+    # open: the cool inside with its middle shelf, the door swung to the right
+    ins = [R(-w / 2, -h, w, h - 14, 34, CREAM, SKY_L, 5), R(-w / 2 + 16, -h + 16, w - 32, h - 46, 22, '#eaf6fb', SKY_L, WS),
+           R(-w / 2 + 16, -h + 145, w - 32, 10, 5, STEEL, STEEL_L, WS), R(-w / 2 + 16, -40, w - 32, 10, 5, STEEL, STEEL_L, WS),
+           E(0, -h + 34, 26, 8, '#ffffff', extra='fill-opacity="0.9"'),
+           R(-w / 2 + 28, -20, 36, 20, 8, STEEL_L), R(w / 2 - 64, -20, 36, 20, 8, STEEL_L)]
+    door = [P(pth(('M', w / 2, -h + 6), ('L', w / 2 + 100, -h + 34), ('L', w / 2 + 100, -40), ('L', w / 2, -18), 'Z'), CREAM, SKY_L, 5),
+            R(w / 2 + 26, -h + 90, 52, 12, 6, SKY, SKY_L, WS), R(w / 2 + 26, -h + 190, 52, 12, 6, SKY, SKY_L, WS),
+            R(w / 2 + 34, -h + 56, 14, 34, 5, '#ffffff', SKY_L, 2.5), R(w / 2 + 54, -h + 64, 14, 26, 5, SUN, SUN_L, 2.5)]
+    K('fridge_open.svg', 'The fridge, open: its cool white inside with a shelf, the door swung to the right; pivot at its bottom centre (where the shut fridge stands).', (-w / 2 - 4, -h - 4, w / 2 + 106, 4), ins + door)
 
 
 def counter(name, w, comment, drawers=True):
@@ -141,22 +138,6 @@ def table_and_chairs():
          R(-56, -300, 112, 130, 24, WOOD, WOOD_L, WS), C(0, -236, 20, SUN, SUN_L, WS),
          R(-70, -130, 140, 26, 12, WOOD, WOOD_L, WS), E(0, -138, 60, 14, TOMATO, TOMATO_L, WS)]
     K('chair.svg', 'A wooden kitchen chair with a sunflower back and a tomato cushion; pivot at its bottom centre; the seat is 1.3 above the floor.', (-74, -304, 74, 2), c)
-
-
-def oven():
-    w, h = 260, 250
-    b = [R(-w / 2, -h, w, h - 10, 18, CREAM, CREAM_L, 5), R(-w / 2 - 6, -h, w + 12, 30, 10, STEEL, STEEL_L, WS),
-         E(-60, -h + 2, 44, 8, '#5a5a66'), E(60, -h + 2, 44, 8, '#5a5a66'),
-         R(-w / 2 + 24, -h + 60, w - 48, 20, 8, STEEL, STEEL_L, WS),
-         C(-70, -h + 46, 10, TOMATO, TOMATO_L, 2.5), C(-30, -h + 46, 10, TOMATO, TOMATO_L, 2.5), C(30, -h + 46, 10, TOMATO, TOMATO_L, 2.5), C(70, -h + 46, 10, TOMATO, TOMATO_L, 2.5)]
-    K('oven.svg', 'The cooker: a cream oven with a steel hob and tomato knobs; pivot at its bottom centre. Its window is a sprite of its own (oven_window_off/on).', (-w / 2 - 10, -h - 4, w / 2 + 10, 3), b)
-    for name, glass, glow, desc in (('oven_window_off.svg', '#5b4a5e', None, 'dark'), ('oven_window_on.svg', '#ffcf5c', '#fff3b0', 'lit: the oven light on, a cake inside')):
-        wb = [R(-90, -60, 180, 120, 18, glass, STEEL_L, 5)]
-        if glow:
-            wb += [E(0, 0, 70, 44, glow, extra='fill-opacity="0.8"'), R(-44, 4, 88, 34, 10, '#e8a25a', '#a8672a', WS),
-                   R(-44, -8, 88, 16, 8, '#fff5e8', CREAM_L, WS), C(0, -16, 9, TOMATO, TOMATO_L, 2.5)]
-        wb.append(hl('M-70 -40 L-40 -40', 6, 0.5))
-        K(name, 'The oven\'s window, %s; pivot at its centre.' % desc, (-93, -63, 93, 63), wb)
 
 
 def blind():
@@ -290,14 +271,6 @@ def food_counter_bits():
     K('bell_ring.svg', 'The service bell ringing, with little lines around it; pivot at its bottom centre.', (-86, -78, 86, 14), bell2)
     shelf = [R(-160, -14, 320, 28, 10, WOOD, WOOD_L, WS), P('M-120 14 L-100 50 M120 14 L100 50', stroke=WOOD_L, sw=8)]
     K('shelf.svg', 'A wooden wall shelf on two brackets; pivot at the middle of its board.', (-164, -18, 164, 54), shelf)
-    sink = [R(-120, -30, 240, 40, 12, STEEL, STEEL_L, WS), P('M60 -30 L60 -110 Q60 -130 30 -130 L10 -130', stroke=STEEL_L, sw=16), P('M60 -30 L60 -110 Q60 -130 30 -130 L10 -130', stroke=STEEL, sw=10),
-            R(40, -60, 40, 16, 6, TOMATO, TOMATO_L, 2.5)]
-    K('sink.svg', 'The sink basin and its tap, set into the counter; pivot at the basin\'s middle.', (-124, -142, 124, 14), sink)
-
-
-def stand():
-    b = [R(-100, -56, 200, 56, 12, WOOD, WOOD_L, WS), P('M-80 -28 L80 -28', stroke=WOOD_L, sw=3), hl('M-84 -46 L-20 -46', 5, 0.45)]
-    K('stand.svg', 'A little wooden stand a box or a jar sits on; pivot at its bottom centre; 0.56 high.', (-104, -60, 104, 4), b)
 
 
 def particles():
@@ -307,9 +280,6 @@ def particles():
       [P('M0 -12 Q8 0 6 4 Q0 10 -6 4 Q-8 0 0 -12 Z', '#c98c4c')])
     K('drop_juice.svg', 'A drop of juice for the boxes\' streams; pivot at its centre.', (-10, -14, 10, 10),
       [P('M0 -12 Q8 0 6 4 Q0 10 -6 4 Q-8 0 0 -12 Z', '#ffb347')])
-    K('tea_fill.svg', 'The tea in the glass: a warm brown liquid, drawn like the glass\'s fills; pivot at its bottom centre.', (-44, -100, 44, 0),
-      [P(pth(('M', -42, -96), ('L', -38, -8), ('Q', -36, 0, -26, 0), ('L', 26, 0), ('Q', 36, 0, 38, -8), ('L', 42, -96), 'Z'), '#d9944f'),
-       E(0, -96, 42, 8, '#e8ab6a')])
 
 
 def character_bar():
@@ -329,8 +299,8 @@ def character_bar():
 
 
 def build():
-    background(); fridge(); wall_cupboard(); table_and_chairs(); oven(); blind(); lamp(); clock(); trash()
-    plate_and_tray(); teapot(); juice_boxes(); coins_and_box(); jar(); coffee_machine(); food_counter_bits(); stand(); particles()
+    background(); fridge(); wall_cupboard(); table_and_chairs(); blind(); lamp(); clock(); trash()
+    plate_and_tray(); teapot(); juice_boxes(); coins_and_box(); jar(); coffee_machine(); food_counter_bits(); particles()
     character_bar()
     counter('counter.svg', 460, 'The food counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
     counter('counter_sink.svg', 600, 'The sink counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')

@@ -18,7 +18,7 @@ CHARS = [('P0', 'Girl'), ('P1', 'Boy'), ('P2', 'Grandmother'), ('P3', 'Toddler')
 MOUTHS = [BAR + '%s/%s/Body/Head/MouthArea' % c for c in CHARS]
 HANDS = [BAR + '%s/%s/Body/%s' % (p, n, h) for p, n in CHARS for h in ('LeftArm_3/LeftHand', 'RightArm_3/RightHand')]
 DISHES = ['Plate Left', 'Plate Right', 'Tea Tray', 'Fridge Top Shelf', 'Fridge Bottom Shelf', 'Cupboard Left Shelf',
-          'Cupboard Right Shelf', 'Oven Shelf', 'Trash']
+          'Cupboard Right Shelf', 'Coin Dish', 'Trash']
 FOOD_AREAS = MOUTHS + HANDS + DISHES
 
 sortables = []   # what the room's ground sort keeps in depth order
@@ -117,36 +117,36 @@ def build():
 
     objs.append(obj('Background', None, [sr('background.svg', -100)]))
     # the floor band: a thing let go on it stays, one let go above it falls onto it
-    objs.append(obj('Floor', (0, -3.6), [box(34, 1.4, 0, -0.2)], tag='Ground'))
+    objs.append(obj('Floor', (0, -3.6), [box(26, 1.4, 0, -0.2)], tag='Ground'))
 
     # ---------------------------------------------------------------- the fridge and the food counter
-    fx = -15.3
+    fx = -11.4
     objs.append(obj('Fridge', (fx, FLOOR), [
         {'type': 'LockerObject', 'currentState': 'close', 'arrayOfAreaUnderConsidration': ['Fridge Top Shelf', 'Fridge Bottom Shelf'],
          'isToHideAlsoWhenClosed': True, 'openStateImage': S + 'fridge_open.svg', 'closeStateImage': S + 'fridge_closed.svg',
          # open, only the swung doors take a tap: the shelves' food lies under the rest
-         'openOffset': [2.05, 3.1], 'openSize': [1.2, 5.6], 'closeOffset': [0, 3.1], 'closeSize': [3.0, 6.2],
+         'openOffset': [1.95, 1.5], 'openSize': [1.1, 2.8], 'closeOffset': [0, 1.5], 'closeSize': [2.8, 3.0],
          'openingSound': KIT + 'door_open.wav', 'closingSound': KIT + 'door_close.wav'},
         {'type': 'SortOrderScript'},
-        box(3.0, 6.2, 0, 3.1),
-        sr('fridge_closed.svg', 11)]))
+        box(2.8, 3.0, 0, 1.5),
+        sr('fridge_closed.svg', 11)], [obj('Top', (0, 3.0), [box(2.7, 0.1)], tag='Ground')]))
     tappables.append('Fridge')
-    top, bottom = FLOOR + 6.2 - 2.12, FLOOR + 6.2 - 4.12
-    objs.append(obj('Fridge Top Shelf', (fx, top), [area(['Fridge Top Shelf/P0', 'Fridge Top Shelf/P1'], 14, 'Default'), box(2.6, 1.6, 0, 0.8)], [
+    top, bottom = FLOOR + 1.55, FLOOR + 0.4
+    objs.append(obj('Fridge Top Shelf', (fx, top), [area(['Fridge Top Shelf/P0', 'Fridge Top Shelf/P1'], 14, 'Default'), box(2.4, 1.1, 0, 0.5)], [
         obj('P0', (-0.65, 0.42), children=[food('Cake', 'cake.svg', (0, 0), layer='Default', order=14)]),
         obj('P1', (0.65, 0.42), children=[food('Cheese', 'cheese.svg', (0, 0), layer='Default', order=14)])]))
-    objs.append(obj('Fridge Bottom Shelf', (fx, bottom), [area(['Fridge Bottom Shelf/P0', 'Fridge Bottom Shelf/P1'], 14, 'Default'), box(2.6, 1.6, 0, 0.8)], [
+    objs.append(obj('Fridge Bottom Shelf', (fx, bottom), [area(['Fridge Bottom Shelf/P0', 'Fridge Bottom Shelf/P1'], 14, 'Default'), box(2.4, 1.1, 0, 0.5)], [
         obj('P0', (-0.65, 0.42), children=[template('sandwich', (0, 0), on_ground=False,
                                                      more={'.#SpriteRenderer': {'sortingLayerName': 'Default', 'sortingOrder': 14}})]),
         obj('P1', (0.65, 0.3), children=[food('Carrot', 'carrot.svg', (0, 0), layer='Default', order=14, size=(1.5, 1.2), offset=(-0.1, 0))])]))
 
-    cx = -9.9
+    cx = -6.5
     foods = []
     pantry = []
     for i, (gen_name, sprite, x, kind, made, size) in enumerate((
-            ('Bread Bin', 'bread_box.svg', -12.1, 'own', ('Toast', 'toast.svg'), (1.72, 1.3)),
-            ('Fruit Bowl', 'fruit_bowl.svg', -10.55, 'apple_slice', 'Apple slice', (1.92, 1.25)),
-            ('Cookie Pot', 'cookie_jar.svg', -9.1, 'cookie', 'Cookie', (1.45, 1.46)))):
+            ('Bread Bin', 'bread_box.svg', -8.1, 'own', ('Toast', 'toast.svg'), (1.72, 1.3)),
+            ('Fruit Bowl', 'fruit_bowl.svg', -6.6, 'apple_slice', 'Apple slice', (1.92, 1.25)),
+            ('Cookie Pot', 'cookie_jar.svg', -5.15, 'cookie', 'Cookie', (1.45, 1.46)))):
         out = 'Food Counter/Out %d' % i
         # drawn at 0.85, so the three fit between the fridge and the cocoa machine
         foods.append(obj(gen_name, (x - cx, COUNTER - FLOOR), [
@@ -165,12 +165,12 @@ def build():
     # The counter's group: [0] the counter, [1] the food generators, [2] the treat plate (its hidden
     # cupcake shows when the first food is taken), [3] its top, [4] the bell (tappable from then on).
     objs.append(obj('Food Counter', (cx, FLOOR), None, [
-        obj('Counter', (0, 0), [sr('counter_sink.svg', 3)]),
+        obj('Counter', (0, 0), [sr('counter.svg', 3)]),
         obj('AllFoods', (0, 0), None, foods),
         # the plate's first child is what the first food taken shows
-        obj('Treat Plate', (0.0, 4.45), [sr('plate.svg', 20)],
+        obj('Treat Plate', (-0.1, 4.45), [sr('plate.svg', 20)],
             [food('Cupcake', 'cake.svg', (0, 0.4), layer='Default', order=22, active=False)]),
-        obj('Counter Top', (0, 2.15), [box(5.9, 0.1)], tag='Ground'),
+        obj('Counter Top', (0, 2.15), [box(4.5, 0.1)], tag='Ground'),
         obj('Bell', (-1.6, 4.44), [
             {'type': 'StateChangerObject', 'isSpriteBased': True, 'arrayOfSpritesToChangeWith': [S + 'bell_ring.svg', S + 'bell.svg'],
              'tappingSound': KIT + 'chime.wav'},
@@ -178,9 +178,9 @@ def build():
             box(1.3, 1.2, 0, 0.4, enabled=False),
             sr('bell.svg', 6)]),
         # what a generator hands out sits on the counter in front of it
-        obj('Out 0', (-12.1 - cx, COUNTER - FLOOR + 0.42)),
-        obj('Out 1', (-10.55 - cx, COUNTER - FLOOR + 0.42)),
-        obj('Out 2', (-9.1 - cx, COUNTER - FLOOR + 0.42)),
+        obj('Out 0', (-8.1 - cx, COUNTER - FLOOR + 0.42)),
+        obj('Out 1', (-6.6 - cx, COUNTER - FLOOR + 0.42)),
+        obj('Out 2', (-5.15 - cx, COUNTER - FLOOR + 0.42)),
         obj('Sparkle', (0, 2.8), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': False, 'duration': 0.4,
                                      'rateOverTime': 30, 'startLifetime': 0.6, 'startSpeed': 2, 'radius': 2.5,
                                      'sprite': S + 'sparkle.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 900}])]))
@@ -188,15 +188,15 @@ def build():
     draggables.append('Food Counter/Treat Plate/Cupcake')
 
     # the cocoa machine: its button pours a cup of cocoa under the spout
-    mx = -7.75
-    objs.append(obj('Cocoa Machine', (mx, COUNTER), [sr('coffee_machine.svg', 5)]))
-    objs.append(obj('CoffeeMachineButton', (mx, COUNTER + 1.72), [
+    mx, my = -5.1, 1.14  # on the shelf over the counter
+    objs.append(obj('Cocoa Machine', (mx, my), [sr('coffee_machine.svg', 5)]))
+    objs.append(obj('CoffeeMachineButton', (mx, my + 1.72), [
         {'type': 'ObjectGenerator', 'arrayOfObjectsHolding': ['Pantry/Cocoa'], 'isObjectToHideAutoAtStart': True,
          'instantiationPoint': 'Cocoa Spout', 'tappingSound': KIT + 'pour_loop.wav', 'PS': 'Cocoa Steam'},
         {'type': 'SortOrderScript'}, box(1.3, 1.3), sr('coffee_button.svg', 7)]))
     tappables.append('CoffeeMachineButton')
-    objs.append(obj('Cocoa Spout', (mx, COUNTER + 0.14)))
-    objs.append(obj('Cocoa Steam', (mx, COUNTER + 1.2), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': False,
+    objs.append(obj('Cocoa Spout', (mx, my + 0.14)))
+    objs.append(obj('Cocoa Steam', (mx, my + 1.2), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': False,
         'duration': 0.6, 'rateOverTime': 20, 'startLifetime': 0.8, 'startSpeed': 1, 'radius': 0.3,
         'sprite': S + 'sparkle.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 900}]))
     # a little smaller than the cups a child carries, so it fits under the spout
@@ -206,10 +206,10 @@ def build():
         children=[obj('Drink', (0, 0.78), [sr('sprites/props/cup/drink.svg', 7, 'Default')])]))
 
     # the wall shelf over the counter: the sweet jar
-    objs.append(obj('Counter Shelf', (-10.6, 1.0), [sr('shelf.svg', 4)]))
-    # the sweet jar stands on a stand on the cooker: its lid, slid off, comes to rest on the hob
-    jx, jy = 15.9, -0.82 + 0.56
-    objs.append(obj('Jar Stand', (jx, -0.82), [sr('stand.svg', 3)]))
+    objs.append(obj('Counter Shelf', (-6.5, 1.0), [sr('shelf.svg', 4)], scale=[1.4, 1]))
+    # the sweet jar stands on the floor by the counter: the lid a tap slides off comes to rest on the
+    # floor beside it (a lid rises 0.1, slides 0.8 left and drops 2)
+    jx, jy = -7.3, -3.45
     objs.append(obj('Jar', (jx, jy), [{'type': 'JarLidHandler', 'itemPlacingObject': 'Jar/Inside'}], [
         obj('Glass', (0, 0), [sr('jar.svg', 30, 'Default')]),
         obj('Inside', (0, 0.7), [area([], 26, 'Default', sounds=(KIT + 'place_plate.wav',)), box(1.6, 1.4)], [
@@ -223,10 +223,10 @@ def build():
     tappables.append('Jar/Lid Slot/Jar Lid')
 
     # ---------------------------------------------------------------- the middle: bin, clock, tea party, table
-    objs.append(obj('Trash', (-5.9, -3.7), [
+    objs.append(obj('Trash', (7.7, -3.7), [
         area(['Trash/Mouth'], 30, sounds=(ROOM + 'gobble.wav',), isTouchedObjectReset=True),
         box(1.6, 2.0, 0, 0.9), sr('trash.svg', 320, 'Default_Layer')], [obj('Mouth', (0, 1.1))], tag='trash'))
-    objs.append(obj('Clock', (-4.6, 2.7), [
+    objs.append(obj('Clock', (-11.4, 2.0), [
         {'type': 'ClockScript', 'hourHand': 'Clock/Hour', 'minuteHand': 'Clock/Minute', 'minuteHandSpeed': 6, 'increaseSpeed': 360},
         {'type': 'SortOrderScript'}, box(1.8, 1.8), sr('clock.svg', 4)], [
         obj('Minute', (0, 0), [sr('clock_minute.svg', 6)], rotation=-60),
@@ -277,11 +277,11 @@ def build():
         [obj('Glow', (0, 0), [sr('lamp_glow.svg', 7)], active=False)]))
     tappables.append('Lamp')
 
-    # ---------------------------------------------------------------- the sink counter, cupboards, oven
-    sx = 10.4
+    # ---------------------------------------------------------------- the sink counter, cupboards, money box
+    sx = 10.0
     objs.append(obj('Sink Counter', (sx, FLOOR), [sr('counter_sink.svg', 3)], [obj('Top', (0, 2.15), [box(5.9, 0.1)], tag='Ground')]))
     juices = ['Orange Juice', 'Apple Juice']
-    for i, (name, sprite, x) in enumerate((('Orange Juice', 'juice_orange.svg', 7.95), ('Apple Juice', 'juice_apple.svg', 8.85))):
+    for i, (name, sprite, x) in enumerate((('Orange Juice', 'juice_orange.svg', 7.95), ('Apple Juice', 'juice_apple.svg', 8.8))):
         objs.append(obj(name, (x, COUNTER), [
             {'type': 'JuiceHandler', 'juices': juices, 'placingObjectOfGlass': 'Juice Place', 'index': i + 1,
              'waterSound': KIT + 'pour_loop.wav'},
@@ -290,7 +290,7 @@ def build():
                 'rateOverTime': 25, 'startLifetime': 0.5, 'startSpeed': 1, 'gravityModifier': 1, 'radius': 0.05,
                 'sprite': S + 'drop_juice.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950}])]))
         tappables.append(name)
-    objs.append(obj('Juice Place', (10.1, COUNTER), [area(['Juice Place/Point'], 8, 'Default_Layer'), box(1.5, 1.7, 0, 0.8)], [
+    objs.append(obj('Juice Place', (9.9, COUNTER), [area(['Juice Place/Point'], 8, 'Default_Layer'), box(1.5, 1.7, 0, 0.8)], [
         obj('Point', (0, 0.02), children=[template('glass', (0, 0), on_ground=False, areas=FOOD_AREAS + ['Juice Place'], more={
             # juice fills grow to 0.4 high: drawn 2.5 times taller, that is the glass's full height
             'Fill Full': {'scale': [1, 2.5]}, 'Fill Full#SpriteRenderer': {'color': '#ffb347', 'size': [1, 0]},
@@ -300,10 +300,9 @@ def build():
     sortables.append('Juice Place/Point/glass')
 
     # the money box: a tap slides its lid off, coins dropped on its opening go in
-    bx = 12.5
-    # on a stand, so the lid a tap slides off comes to rest on the counter beside it
-    objs.append(obj('Box Stand', (bx, COUNTER), [sr('stand.svg', 4)]))
-    objs.append(obj('Coin Box', (bx, COUNTER + 0.56), None, [
+    # on the floor in front of the counter, so the lid a tap slides off comes to rest on the floor
+    bx, by = 11.6, -3.7
+    objs.append(obj('Coin Box', (bx, by), None, [
         obj('Back', (0, 0), [sr('coin_box.svg', 5)]),
         obj('Coins', (0, 0.55), None, [obj('Slot0', (-0.45, 0)), obj('Slot1', (0, 0)), obj('Slot2', (0.45, 0))]),
         obj('Opening', (0, 1.3), [box(1.8, 0.5, enabled=False)]),
@@ -316,7 +315,7 @@ def build():
                 {'type': 'SortOrderScript'}, box(2.1, 1.2), sr('coin_box_lid.svg', 8, 'Default_Layer')])])])]))
     tappables.append('Coin Box/LidPlace/P0/Lid')
     # a second lid on the floor: put on the box, it closes it again (the lid a tap took off stays off)
-    objs.append(obj('Spare Lid', (bx - 0.2, -3.75), [
+    objs.append(obj('Spare Lid', (9.4, -3.75), [
         {'type': 'Interactable', 'isOnGround': True, 'initSortingLayer': 'Default_Layer', 'tappingSound': KIT + 'tap.wav',
          'arrayOfAreasToCollideWith': ['Coin Box/LidPlace', 'Trash']},
         {'type': 'SortOrderScript'}, box(2.1, 1.2), sr('coin_box_lid.svg', 0, 'Default_Layer')]))
@@ -327,13 +326,17 @@ def build():
         name = 'Coin %d' % (i + 1)
         coins.append(obj(name, (0, 0), [
             {'type': 'Interactable', 'isOnGround': False, 'initSortingLayer': 'Default', 'tappingSound': KIT + 'coin_drop.wav',
-             'arrayOfAreasToCollideWith': ['Oven Shelf'] + HANDS + ['Trash']},
+             'arrayOfAreasToCollideWith': ['Coin Dish'] + HANDS + ['Trash']},
             {'type': 'SortOrderScript'}, box(1.2, 1.2), {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('coin.svg', 9),
             {'type': 'JarHandler', 'coinBoxCollider': 'Coin Box/Opening', 'coinObject': 'Coin Box/Coins', 'backObject': 'Coin Box/Back',
              'coinSound': KIT + 'coin_box.wav'}]))
-        draggables.append('Oven Shelf/P%d/%s' % (i, name))
-    for name, x, contents in (('Cupboard Left', 9.0, [('P0', 'cookie', 'Cookie'), ('P1', 'apple_slice', 'Apple slice')]),
-                              ('Cupboard Right', 11.8, [('P0', 'own', ('Buttered Toast', 'toast.svg')), ('P1', 'cup', 'Cup')])):
+        draggables.append('Coin Dish/P%d/%s' % (i, name))
+    # the coins wait in a dish on the counter above the box
+    objs.append(obj('Coin Dish', (11.9, COUNTER + 0.1), [area(['Coin Dish/P0', 'Coin Dish/P1', 'Coin Dish/P2'], 9, 'Default', sounds=(KIT + 'coin_drop.wav',)),
+                                                       box(1.8, 1.3, 0, 0.45), sr('plate.svg', 7)],
+                    [obj('P%d' % i, (x, y), children=[c]) for i, (c, (x, y)) in enumerate(zip(coins, ((-0.4, 0.34), (0.4, 0.34), (0, 0.72))))]))
+    for name, x, contents in (('Cupboard Left', 8.6, [('P0', 'cookie', 'Cookie'), ('P1', 'apple_slice', 'Apple slice')]),
+                              ('Cupboard Right', 11.3, [('P0', 'own', ('Buttered Toast', 'toast.svg')), ('P1', 'cup', 'Cup')])):
         shelf = name + ' Shelf'
         objs.append(obj(name, (x, 2.6), [
             {'type': 'LockerObject', 'currentState': 'close', 'arrayOfAreaUnderConsidration': [shelf], 'isToHideAlsoWhenClosed': True,
@@ -355,18 +358,6 @@ def build():
             kids.append(obj(pname, (px, 0.45), children=[thing]))
         objs.append(obj(shelf, (x, 2.5), [area([shelf + '/P0', shelf + '/P1'], 14, 'Default'), box(2.2, 1.0, 0, 0.45)], kids))
 
-    ox = 15.3
-    objs.append(obj('Oven', (ox, FLOOR), [sr('oven.svg', 3)], [obj('Top', (0, 2.48), [box(2.6, 0.1)], tag='Ground')]))
-    objs.append(obj('Oven Light', (ox, FLOOR + 1.25), [
-        {'type': 'StateChangerObject', 'isSpriteBased': True, 'arrayOfSpritesToChangeWith': [S + 'oven_window_on.svg', S + 'oven_window_off.svg'],
-         'tappingSound': KIT + 'switch_on.wav'},
-        {'type': 'SortOrderScript'}, box(2.0, 1.4), sr('oven_window_off.svg', 4)]))
-    tappables.append('Oven Light')
-    # the shelf over the cooker: the coins wait there for the money box
-    objs.append(obj('Oven Shelf', (ox - 0.3, 2.4), [area(['Oven Shelf/P0', 'Oven Shelf/P1', 'Oven Shelf/P2'], 9, 'Default', sounds=(KIT + 'coin_drop.wav',)),
-                                                     box(3.2, 1.2, 0, 0.5), sr('shelf.svg', 4)],
-                    [obj('P%d' % i, (x, 0.5), children=[c]) for i, (c, x) in enumerate(zip(coins, (-1.1, 0, 1.1)))]))
-
     objs.append(obj('Pantry', (0, 0), None, pantry))
 
     # every loose thing of the room, for the ground sort and for the blocker under pop-ups
@@ -383,22 +374,23 @@ HEADER = '''// The kitchen ("2-Kitchen"), written by tools/art/kitchen_scene.py 
 // floor; every thing a child can drag or tap answers with a sound and a visible change.
 //
 // World units; the camera (orthographic size 5) sees 17.8 x 10 on a 16:9 screen and pans sideways
-// over the 34-wide background (camera x from -8.1 to 8.1). The floor ("Ground") is the band below
+// over the 26-wide background (camera x from -4.1 to 4.1). The floor ("Ground") is the band below
 // the wall, y -4.5 to -3.1; the counters' tops are at y -1.1 and the table's at -1.54, each a thin
 // ground strip along the drawn top, so a thing let go in front of a counter falls to the floor.
 //
-//   Left (x -17..-6): the fridge (a locker: its two shelves hold a cake, cheese, a sandwich and a
-//     carrot, shown only while it is open); the food counter, whose bread bin, fruit bowl and cookie
-//     pot ("AllFoods") each hand out a food once a visit, after which the bell rings and a cupcake
-//     appears on the plate on the shelf above; the cocoa machine ("CoffeeMachineButton"), which
-//     pours a cup of cocoa under its spout; the sweet jar on the shelf, whose lid a tap takes off.
-//   Middle (x -7..7): the bin that swallows a thing and gives it back; the clock (a tap spins its
-//     hands); the window's blind (a tap pulls it down or up); the tea party on the rug, where the
-//     "Tea Pot" pours tea into the empty glass on the tray; the table with two plates and the ice
-//     cream, the two chairs the characters sit on, the lamp over it (a tap lights it).
-//   Right (x 7..17): the juice boxes, which fill the glass in the juice place; the money box (a tap
-//     takes its lid off; the three coins then go in); the two wall cupboards (lockers: cookies and an
-//     apple slice, toast and a cup of cocoa); the cooker, whose window lights up, and the shelf over it.
+//   Left (x -13..-4): the low fridge (a locker: its two shelves hold a cake, cheese, a sandwich and
+//     a carrot, shown only while it is open; its top is ground); the food counter, whose bread bin, fruit bowl and cookie
+//     pot ("AllFoods") each hand out a food once a visit, after which the bell on the shelf above
+//     rings and a cupcake appears on the plate beside it; the cocoa machine on that shelf
+//     ("CoffeeMachineButton"), which pours a cup of cocoa under its spout; the clock (a tap spins its
+//     hands); the sweet jar on the floor, whose lid a tap takes off.
+//   Middle (x -5..7): the window's blind (a tap pulls it down or up); the tea party on the rug,
+//     where the "Tea Pot" pours tea into the empty glass on the tray; the table with two plates and
+//     the ice cream, the two chairs the characters sit on, the lamp over it (a tap lights it).
+//   Right (x 7..13): the bin that swallows a thing and gives it back; the juice boxes, which fill
+//     the glass in the juice place; the money box on the floor (a tap takes its lid off; the coins in
+//     the dish then go in; the spare lid closes it again); the two wall cupboards (lockers: a cookie
+//     and an apple slice, toast and a cup of cocoa).
 // The characters come out of the bar at the bottom; each sits on a chair, and every mouth eats and
 // drinks what is given to it.
 '''
