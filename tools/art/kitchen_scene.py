@@ -335,8 +335,8 @@ def build():
     objs.append(obj('Coin Dish', (11.9, COUNTER + 0.1), [area(['Coin Dish/P0', 'Coin Dish/P1', 'Coin Dish/P2'], 9, 'Default', sounds=(KIT + 'coin_drop.wav',)),
                                                        box(1.8, 1.3, 0, 0.45), sr('plate.svg', 7)],
                     [obj('P%d' % i, (x, y), children=[c]) for i, (c, (x, y)) in enumerate(zip(coins, ((-0.4, 0.34), (0.4, 0.34), (0, 0.72))))]))
-    for name, x, contents in (('Cupboard Left', 8.6, [('P0', 'cookie', 'Cookie'), ('P1', 'apple_slice', 'Apple slice')]),
-                              ('Cupboard Right', 11.3, [('P0', 'own', ('Buttered Toast', 'toast.svg')), ('P1', 'cup', 'Cup')])):
+    for name, x, contents in (('Cupboard Left', 8.0, [('P0', 'cookie', 'Cookie'), ('P1', 'apple_slice', 'Apple slice')]),
+                              ('Cupboard Right', 11.45, [('P0', 'own', ('Buttered Toast', 'toast.svg')), ('P1', 'cup', 'Cup')])):
         shelf = name + ' Shelf'
         objs.append(obj(name, (x, 2.6), [
             {'type': 'LockerObject', 'currentState': 'close', 'arrayOfAreaUnderConsidration': [shelf], 'isToHideAlsoWhenClosed': True,
