@@ -365,7 +365,7 @@ def build():
     room['inside']['Main Camera#SortOrderManager'] = {'arrayOfInteractableObjects': chars + sortables}
     room['inside']['Hub#EnableDisableItems'] = {
         'buttons': ['Canvas/Exit Button', 'Canvas/Settings/Settings Button'], 'hasCameraController': True,
-        'lockers': ['Fridge', 'Cupboard Left', 'Cupboard Right'], 'tapObject': tappables}
+        'lockers': ['Fridge', 'Cupboard Left', 'Cupboard Right'], 'tapObject': tappables, 'dragObject': draggables}
     return objs
 
 
