@@ -1,6 +1,6 @@
-// The menus on every screen shape the game is made for, 4:3 to 21:9, and a square one: no picture is
-// drawn out of its shape (the sun and the trees stay round), and the buttons anchored to the corners
-// never cover the title, the Play button or the room list.
+// The scenes around the rooms, and a room's UI, on every screen shape the game is made for (4:3 to
+// 21:9) and a square one: no picture is drawn out of its shape (the sun and the trees stay round),
+// and the buttons anchored to the corners never cover the title, the Play button or the room list.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ class ScreenShapes : public GameSceneTest {
 };
 
 TEST_F(ScreenShapes, NoPictureOfTheMenusIsDrawnOutOfShape) {
-  for (const char* scene : {scene_names::MainMenu, scene_names::Selection}) {
+  for (const char* scene : {scene_names::Splash, scene_names::MainMenu, scene_names::Selection, scene_names::Loading, scene_names::Kitchen}) {
     for (const Screen& screen : kScreens) {
       SCOPED_TRACE(std::string(scene) + " at " + screen.name);
       OpenAt(screen, scene);
@@ -83,7 +83,7 @@ TEST_F(ScreenShapes, NoPictureOfTheMenusIsDrawnOutOfShape) {
         EXPECT_NEAR(drawn / want, 1.0f, 0.01f) << PathOf(image->gameObject()) << " (" << s->path << ") is drawn "
                                                << picture.width << " x " << picture.height;
       }
-      EXPECT_GT(checked, 5) << "the scene's pictures were found";
+      EXPECT_GE(checked, 2) << "the scene's pictures were found";
     }
   }
 }
