@@ -15,6 +15,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
 #include "support/allocation_counter.h"
@@ -164,6 +165,24 @@ TEST(CameraControllerTest, ANarrowBackgroundPinsTheCameraToALimit) {
   room.tw.Drag(kCentre, ScreenPoint{kCentre.x + 5, kCentre.y}, 0.1f);
   // The lower limit (3.89) is above the upper one (-3.89): the camera stays on one of them.
   EXPECT_NEAR(room.at().x, 3.8889f, 1e-3);
+}
+
+// Whatever the screen, the camera shows nothing past the background's edges: past them the renderer
+// draws bars (what a screen wider than the room, beyond about 2.6:1, sees).
+TEST(CameraControllerTest, TheCameraShowsNothingPastTheBackgroundsEdges) {
+  struct Case { const char* name; float bgX, bgWidth; int screenWidth, screenHeight; };
+  const Case cases[] = {{"a room wider than the view", 0, 20, 960, 540},
+                        {"off centre", 5, 20, 960, 540},
+                        {"a room narrower than the view", 0, 10, 960, 540},
+                        {"a 26-wide room on a 32:9 screen", 0, 26, 3200, 900}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Room room(RoomScene(c.bgX, c.bgWidth), c.screenWidth, c.screenHeight);
+    const Camera* camera = room.camera->gameObject()->GetComponent<Camera>();
+    ASSERT_TRUE(camera->hasShownLimit());
+    EXPECT_NEAR(camera->shownLeft(), c.bgX - c.bgWidth / 2, 1e-3);
+    EXPECT_NEAR(camera->shownRight(), c.bgX + c.bgWidth / 2, 1e-3);
+  }
 }
 
 TEST(CameraControllerTest, NoPanStartsOnAButton) {
