@@ -326,6 +326,27 @@ TEST(CameraController1Test, LockedUntilTheSevenSecondTourEndsThenItPansBothWaysA
   EXPECT_NEAR(room.at().y, -5, 1e-3);  // clamped at the bottom
 }
 
+// The tour's first leg goes sideways to the left edge at the height the camera has when it starts;
+// only the later legs go to the corners.
+TEST(CameraController1Test, TheFirstLegOfTheTourKeepsTheCamerasHeight) {
+  Room room(kTourScene);
+  room.camera->SetPosition({0, 2, -10});
+  room.tw.FingerDown(kOnButton);
+  room.tw.StepFrames(1);
+  room.tw.FingerUp();
+  room.tw.StepFrames(1);
+  ASSERT_TRUE(CameraController1::instance->isTouring());
+  int frames = 0;
+  while (room.at().x > -6.1111f + 1e-3f && frames < 120) {
+    EXPECT_NEAR(room.at().y, 2, 1e-4) << "frame " << frames;
+    room.tw.StepFrames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(room.at().x, -6.1111f, 1e-3) << "the first leg reached the left edge";
+  EXPECT_NEAR(room.at().y, 2, 1e-4);
+  EXPECT_GT(frames, 30);
+}
+
 TEST(CameraController1Test, ASecondTourRequestDuringATourIsIgnored) {
   Room room(kTourScene);
   CameraController1* cc = CameraController1::instance;
