@@ -12,6 +12,9 @@
 
 #include "core/interactable.h"
 #include "core/placing_object_data.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/asset_store.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/particles/particle_system.h"
@@ -245,6 +248,42 @@ TEST_F(DropRules, AreasAreTriggersAndAnAutoGetAreaTakesItsChildrenAsPoints) {
   ASSERT_EQ(area->arrayOfPoints.size(), 3u);
   EXPECT_EQ(area->arrayOfPoints[0].Get(), tw.Find("Tray/A")->transform());
   EXPECT_EQ(area->arrayOfPoints[2].Get(), tw.Find("Tray/C")->transform());
+}
+
+// An area with a clip to play sets the object it takes playing that state (a cup tipping as it
+// lands), whether it is let go on the area or falls into it.
+TEST_F(DropRules, AnAreasClipPlaysOnTheObjectItTakes) {
+  struct Case { const char* what; Vec2 releaseAt; const char* parent; };
+  const Case cases[] = {{"let go on the plate", {-4.5f, -1.0f}, "Plate/P2"},
+                        {"fallen onto the plate", {-5, 2}, "Plate/P1"}};
+  for (const bool withClip : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (withClip ? ", the plate with a clip" : ", the plate without"));
+      TestWorld fresh{core_room::RoomWorldOptions()};
+      ASSERT_TRUE(fresh.LoadScene(core_room::kRoomScene));
+      std::string error;
+      std::shared_ptr<AssetBase> asset = fresh.world().assets().Load(AssetKind::AnimationClip, "anims/nibble.anim.json", &error);
+      auto clip = std::dynamic_pointer_cast<const AnimationClip>(asset);
+      ASSERT_TRUE(clip) << error;
+      Interactable* item = fresh.Find("Cup")->GetComponent<Interactable>();
+      item->isAllowToChangeAnimation = false;  // the pick-up plays nothing of its own
+      auto* animator = item->gameObject()->AddComponent<Animator>();
+      animator->playOnStart = false;
+      // The default state is another clip: the release resets the animator to it.
+      auto idle = std::make_shared<AnimationClip>(*clip);
+      idle->name = "idle";
+      animator->controller.resize(2);
+      animator->controller[0].Assign("anims/idle.anim.json", idle);
+      animator->controller[1].Assign("anims/nibble.anim.json", asset);
+      if (withClip) fresh.Find("Plate")->GetComponent<PlacingObjectData>()->clipToPlay.Assign("anims/nibble.anim.json", asset);
+      fresh.StepFrames(2);
+      const Vec3 from = item->transform()->position();
+      fresh.Drag(WorldPoint{from.x, from.y}, WorldPoint{c.releaseAt.x, c.releaseAt.y}, 0.3f);
+      fresh.StepSeconds(0.1f);
+      ASSERT_EQ(PathOf(item->transform()->parent()), c.parent);
+      EXPECT_EQ(animator->currentState() == clip->name, withClip) << "state: " << animator->currentState();
+    }
+  }
 }
 
 }  // namespace
