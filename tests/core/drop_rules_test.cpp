@@ -286,4 +286,62 @@ TEST_F(DropRules, AnAreasClipPlaysOnTheObjectItTakes) {
   }
 }
 
+// Of several grounds below, a falling object lands on the nearest: over the table it stops on the
+// table, not on the floor under it.
+TEST_F(DropRules, AFallEndsOnTheNearestOfTheGroundsBelow) {
+  Begin();
+  Drop(cup, {-6.5f, 2});  // over the table's left end, past the plate
+  tw.StepSeconds(0.6f);
+  EXPECT_EQ(cup->transform()->parent(), nullptr);
+  EXPECT_NEAR(At(cup).y, -1.5f, kNear) << "the table's object";
+  EXPECT_TRUE(cup->isOnGround);
+}
+
+// An area sorted by height re-sorts what it holds when a move into one of its points completes,
+// and when an object that started in it comes back there: the highest keeps its order, the others
+// come after it.
+TEST_F(DropRules, AnAreaSortedByHeightReSortsAtPointCompletionAndWhenAnObjectComesBack) {
+  {
+    SCOPED_TRACE("a move into a point completes");
+    TestWorld fresh{core_room::RoomWorldOptions()};
+    ASSERT_TRUE(fresh.LoadScene(core_room::kRoomScene));
+    fresh.Find("Plate")->GetComponent<PlacingObjectData>()->sortObjectAccordingToPlace = true;
+    Transform* apple = fresh.Find("Apple")->transform();
+    apple->SetParent(fresh.Find("Plate/P0")->transform(), false);
+    apple->localPosition = {};
+    apple->gameObject()->GetComponent<Interactable>()->isOnGround = false;
+    fresh.StepFrames(2);
+    Interactable* item = fresh.Find("Cup")->GetComponent<Interactable>();
+    const Vec3 from = item->transform()->position();
+    fresh.Drag(WorldPoint{from.x, from.y}, WorldPoint{-4.5f, -1.0f}, 0.3f);
+    fresh.StepSeconds(0.5f);
+    ASSERT_EQ(PathOf(item->transform()->parent()), "Plate/P2");
+    // At one height the points keep their order: the apple in P0 first, the cup after it.
+    EXPECT_EQ(item->GetComponent<SpriteRenderer>()->sortingOrder, 9);
+  }
+  {
+    SCOPED_TRACE("an object that started in the area comes back to it");
+    TestWorld fresh{core_room::RoomWorldOptions()};
+    ASSERT_TRUE(fresh.LoadScene(core_room::kRoomScene));
+    Transform* bear = fresh.Find("Bear")->transform();
+    Transform* apple = fresh.Find("Apple")->transform();
+    bear->SetParent(fresh.Find("Shelf")->transform(), false);
+    bear->localPosition = {-0.5f, 0.15f, 0};
+    apple->SetParent(fresh.Find("Shelf")->transform(), false);
+    apple->localPosition = {0.5f, -0.15f, 0};  // lower than the bear
+    for (Transform* t : {bear, apple}) {
+      Interactable* i = t->gameObject()->GetComponent<Interactable>();
+      i->isOnGround = i->initIsOnGround = false;  // they start on the shelf, not on ground
+    }
+    fresh.StepFrames(2);
+    fresh.Find("Floor")->SetActive(false);
+    Interactable* item = apple->gameObject()->GetComponent<Interactable>();
+    const Vec3 from = item->transform()->position();
+    fresh.Drag(WorldPoint{from.x, from.y}, WorldPoint{0, 2}, 0.3f);  // nowhere to go: back to the shelf
+    fresh.StepSeconds(0.5f);
+    ASSERT_EQ(PathOf(item->transform()->parent()), "Shelf");
+    EXPECT_EQ(item->GetComponent<SpriteRenderer>()->sortingOrder, 11) << "after the bear, which keeps its place";
+  }
+}
+
 }  // namespace
