@@ -63,8 +63,9 @@ class ScreenShapes : public GameSceneTest {
   }
 };
 
-TEST_F(ScreenShapes, NoPictureOfTheMenusIsDrawnOutOfShape) {
-  for (const char* scene : {scene_names::Splash, scene_names::MainMenu, scene_names::Selection, scene_names::Loading, scene_names::Kitchen}) {
+TEST_F(ScreenShapes, NoPictureIsDrawnOutOfShape) {
+  for (const char* scene : {scene_names::Splash, scene_names::MainMenu, scene_names::Selection, scene_names::Loading,
+                            scene_names::Kitchen}) {
     for (const Screen& screen : kScreens) {
       SCOPED_TRACE(std::string(scene) + " at " + screen.name);
       OpenAt(screen, scene);

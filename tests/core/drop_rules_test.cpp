@@ -262,7 +262,8 @@ TEST_F(DropRules, AnAreasClipPlaysOnTheObjectItTakes) {
       TestWorld fresh{core_room::RoomWorldOptions()};
       ASSERT_TRUE(fresh.LoadScene(core_room::kRoomScene));
       std::string error;
-      std::shared_ptr<AssetBase> asset = fresh.world().assets().Load(AssetKind::AnimationClip, "anims/nibble.anim.json", &error);
+      std::shared_ptr<AssetBase> asset =
+          fresh.world().assets().Load(AssetKind::AnimationClip, "anims/nibble.anim.json", &error);
       auto clip = std::dynamic_pointer_cast<const AnimationClip>(asset);
       ASSERT_TRUE(clip) << error;
       Interactable* item = fresh.Find("Cup")->GetComponent<Interactable>();
@@ -275,7 +276,8 @@ TEST_F(DropRules, AnAreasClipPlaysOnTheObjectItTakes) {
       animator->controller.resize(2);
       animator->controller[0].Assign("anims/idle.anim.json", idle);
       animator->controller[1].Assign("anims/nibble.anim.json", asset);
-      if (withClip) fresh.Find("Plate")->GetComponent<PlacingObjectData>()->clipToPlay.Assign("anims/nibble.anim.json", asset);
+      if (withClip)
+        fresh.Find("Plate")->GetComponent<PlacingObjectData>()->clipToPlay.Assign("anims/nibble.anim.json", asset);
       fresh.StepFrames(2);
       const Vec3 from = item->transform()->position();
       fresh.Drag(WorldPoint{from.x, from.y}, WorldPoint{c.releaseAt.x, c.releaseAt.y}, 0.3f);

@@ -181,7 +181,8 @@ void WorldRenderer::Render(World& world) {
 void WorldRenderer::DrawPillarBox(const Camera& camera, const ScreenView& view) {
   // Whole pixels: a bar edge rounded outwards would let a sliver of what lies beyond show.
   const int left = std::clamp(static_cast<int>(std::ceil(view.WorldToCanvas({camera.shownLeft(), 0}).x)), 0, m_width);
-  const int right = std::clamp(static_cast<int>(std::floor(view.WorldToCanvas({camera.shownRight(), 0}).x)), 0, m_width);
+  const int right =
+      std::clamp(static_cast<int>(std::floor(view.WorldToCanvas({camera.shownRight(), 0}).x)), 0, m_width);
   const Color c = camera.pillarBoxColor;
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);

@@ -91,7 +91,8 @@ float Text::SettledRasterScale(const UiSpace& space) {
     // A first picture made mid-entrance (a pop-up growing from nothing) is made no smaller than
     // the canvas's own size, so it is never a blur of a few pixels while it settles.
     m_rasterScale = std::max(drawn, space.canvasScale);
-  } else if (m_samePixelSizeDraws >= kSettledDraws && pixels != static_cast<int>(std::lround(fontSize * m_rasterScale))) {
+  } else if (m_samePixelSizeDraws >= kSettledDraws &&
+             pixels != static_cast<int>(std::lround(fontSize * m_rasterScale))) {
     m_rasterScale = drawn;
   }
   return m_rasterScale;
