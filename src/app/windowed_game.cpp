@@ -101,7 +101,11 @@ void WindowedGame::SyncSize() {
 bool WindowedGame::Apply(const WindowRequests& r) {
   if (r.quit) return false;
   if (r.toggleFullscreen) m_window.ToggleFullscreen();
-  if (r.resized || r.toggleFullscreen) SyncSize();
+  // The drawable is read back every frame, not only on a resize event: without a window manager a
+  // fullscreen toggle changes the size a frame or more later, and may send no event at all.
+  if (r.resized || r.toggleFullscreen || m_window.drawableWidth() != m_renderer->width() ||
+      m_window.drawableHeight() != m_renderer->height())
+    SyncSize();
   // The developer keys work only in a run started with --debug: a child at the keyboard must not
   // reload a room or cover it with the overlay.
   if (m_options.debug) {

@@ -70,6 +70,10 @@ void CameraController::SetCameraRelatedSettings() {
   const float halfBgWidth = sprite->bounds().size().x * 0.5f;
   minimum_CameraX = b - halfBgWidth + halfViewWidth;
   maximum_CameraX = b + halfBgWidth - halfViewWidth;
+  // Nothing past the background's edges is ever shown: on a screen wider than the room (beyond
+  // about 2.6:1 for a 26-wide room) bars cover the rest. The camera keeps the pinned-limit rule
+  // there, so the room stands against one bar rather than between two.
+  camera->LimitShownX(b - halfBgWidth, b + halfBgWidth);
 }
 
 void CameraController::OnTouchBegin(Vec3 mousePosition) {

@@ -13,6 +13,8 @@
 
 #include "platform/object/game_object.h"
 #include "platform/object/handle.h"
+#include "platform/device/device_services.h"
+#include "platform/world/world.h"
 
 namespace {
 
@@ -52,6 +54,40 @@ TEST(WindowedGame, TheDeveloperKeysWorkOnlyWithDebug) {
     EXPECT_FALSE(game.debugOverlayShown()) << (debug ? "F1 hides the overlay" : "F1 does not show it");
     EXPECT_EQ(camera.Get() == nullptr, debug) << (debug ? "F5 reloads the scene" : "F5 leaves the scene alone");
     EXPECT_TRUE(GameObject::Find("Main Camera"));
+  }
+  std::filesystem::remove(prefs);
+}
+
+// Without a window manager a fullscreen toggle resizes the window late and may send no resize event:
+// the game must draw at the size the renderer really has, whatever the events said.
+TEST(WindowedGame, TheDrawingFollowsTheDrawableSizeWithoutAResizeEvent) {
+  const std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("playhouse-window-size-" + std::to_string(::getpid()) + ".txt");
+  CommandLine options;
+  options.assetsDir = PLAYHOUSE_SOURCE_ASSETS;
+  options.prefs = prefs.string();
+  options.windowWidth = 320;
+  options.windowHeight = 200;
+  WindowedGame game(options);
+  std::string error;
+  ASSERT_TRUE(game.Open(&error)) << error;
+  ASSERT_TRUE(game.LoadScene("sandbox", error)) << error;
+  game.StepFrame();
+  EXPECT_EQ(game.world().device().ScreenWidth(), 320);
+
+  struct Case { const char* name; int width, height; };
+  const Case cases[] = {{"wider", 800, 300}, {"square", 400, 400}, {"back", 320, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_SetWindowSize(game.sdlWindow(), c.width, c.height);
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);  // the resize event never reaches the game
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(game.sdlWindow()), &w, &h);
+    ASSERT_EQ(w, c.width);
+    game.StepFrame();
+    EXPECT_EQ(game.world().device().ScreenWidth(), w);
+    EXPECT_EQ(game.world().device().ScreenHeight(), h);
   }
   std::filesystem::remove(prefs);
 }

@@ -218,3 +218,35 @@ TEST(PlaygroundTest, ThePopUpButtonBlocksTheRoomUntilItsCloseButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lamp on the table is a real switch: a tap on its shade lights it with a click, the next puts
+// it out, and while the pop-up card is open it does not answer.
+TEST(PlaygroundTest, TheLampSwitchesOnAndOffAndTheCardBlocksIt) {
+  TestWorld tw(GameOptions());
+  OpenPlayground(tw);
+  GameObject* light = tw.Find("Lamp/Light");
+  ASSERT_NE(light, nullptr);
+  ASSERT_FALSE(light->activeSelf());
+  const WorldPoint shade = Above(tw.Find("Lamp"), 1.3f);
+  const char* click = "sounds/rooms/playground/lamp_switch.wav";
+
+  tw.Tap(shade);
+  tw.StepFrames(2);
+  EXPECT_TRUE(light->activeSelf()) << "a tap lights the lamp";
+  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, click), 1);
+  tw.Tap(shade);
+  tw.StepFrames(2);
+  EXPECT_FALSE(light->activeSelf()) << "the next puts it out";
+
+  const Vec2 open = CentreOf(tw.Find("Canvas/Pause Button"));
+  tw.Tap(ScreenPoint{open.x, open.y});
+  ASSERT_TRUE(tw.Find("Canvas/Popup/Panel")->activeInHierarchy());
+  tw.Tap(shade);
+  tw.StepFrames(2);
+  EXPECT_FALSE(light->activeSelf()) << "the card blocks the lamp";
+  EXPECT_EQ(tw.audio().Count(AudioEvent::OneShot, click), 1);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
 #include "support/allocation_counter.h"
@@ -166,6 +167,24 @@ TEST(CameraControllerTest, ANarrowBackgroundPinsTheCameraToALimit) {
   EXPECT_NEAR(room.at().x, 3.8889f, 1e-3);
 }
 
+// Whatever the screen, the camera shows nothing past the background's edges: past them the renderer
+// draws bars (what a screen wider than the room, beyond about 2.6:1, sees).
+TEST(CameraControllerTest, TheCameraShowsNothingPastTheBackgroundsEdges) {
+  struct Case { const char* name; float bgX, bgWidth; int screenWidth, screenHeight; };
+  const Case cases[] = {{"a room wider than the view", 0, 20, 960, 540},
+                        {"off centre", 5, 20, 960, 540},
+                        {"a room narrower than the view", 0, 10, 960, 540},
+                        {"a 26-wide room on a 32:9 screen", 0, 26, 3200, 900}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Room room(RoomScene(c.bgX, c.bgWidth), c.screenWidth, c.screenHeight);
+    const Camera* camera = room.camera->gameObject()->GetComponent<Camera>();
+    ASSERT_TRUE(camera->hasShownLimit());
+    EXPECT_NEAR(camera->shownLeft(), c.bgX - c.bgWidth / 2, 1e-3);
+    EXPECT_NEAR(camera->shownRight(), c.bgX + c.bgWidth / 2, 1e-3);
+  }
+}
+
 TEST(CameraControllerTest, NoPanStartsOnAButton) {
   Room room(RoomScene(0, 20));
   room.tw.Drag(kOnButton, ScreenPoint{kOnButton.x + 300, kOnButton.y}, 0.2f);
@@ -305,6 +324,27 @@ TEST(CameraController1Test, LockedUntilTheSevenSecondTourEndsThenItPansBothWaysA
   EXPECT_NEAR(room.at().y, -4, 1e-3);  // the finger up half the screen: the camera five units down
   room.tw.Drag(kCentre, ScreenPoint{kCentre.x, 540}, 0.2f);
   EXPECT_NEAR(room.at().y, -5, 1e-3);  // clamped at the bottom
+}
+
+// The tour's first leg goes sideways to the left edge at the height the camera has when it starts;
+// only the later legs go to the corners.
+TEST(CameraController1Test, TheFirstLegOfTheTourKeepsTheCamerasHeight) {
+  Room room(kTourScene);
+  room.camera->SetPosition({0, 2, -10});
+  room.tw.FingerDown(kOnButton);
+  room.tw.StepFrames(1);
+  room.tw.FingerUp();
+  room.tw.StepFrames(1);
+  ASSERT_TRUE(CameraController1::instance->isTouring());
+  int frames = 0;
+  while (room.at().x > -6.1111f + 1e-3f && frames < 120) {
+    EXPECT_NEAR(room.at().y, 2, 1e-4) << "frame " << frames;
+    room.tw.StepFrames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(room.at().x, -6.1111f, 1e-3) << "the first leg reached the left edge";
+  EXPECT_NEAR(room.at().y, 2, 1e-4);
+  EXPECT_GT(frames, 30);
 }
 
 TEST(CameraController1Test, ASecondTourRequestDuringATourIsIgnored) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,24 @@ TEST_F(LoadingSceneTest, BarsFillIn3And1ThirdSecondsAndTheSceneChangesTheFrameAf
   EXPECT_LT(typedAtChange.size(), std::string(" LOADING\nPLEASE WAIT...").size()) << "the scene does not wait for the typing";
   EXPECT_EQ(tw->ads().Calls().back(), "HideBanner");
   EXPECT_TRUE(tw->log().Contains(".....................Loading The Desired Scene....................."));
+}
+
+// The percentage is the fill rounded to a whole number, not cut: 45.99 shows as 46%.
+TEST_F(LoadingSceneTest, ThePercentageIsTheFillRoundedToAWholeNumber) {
+  LoadingScene::SceneNumber = 3;
+  Open("LoadingScene");
+  auto* bar1 = Get<Image>("Canvas/Bar1");
+  auto* bar2 = Get<Image>("Canvas/Bar2");
+  tw->StepFrames(1);  // the scene has started its bars empty
+  // A frame adds 0.3 / 60 = 0.005: from 0.4549 the fill reaches 0.4599.
+  bar1->fillAmount = bar2->fillAmount = 0.4549f;
+  tw->StepFrames(1);
+  ASSERT_NEAR(bar1->fillAmount, 0.4599f, 1e-4);
+  EXPECT_EQ(Get<Text>("Canvas/Percent")->text, "46%");
+  for (int frame = 0; frame < 30; ++frame) {
+    tw->StepFrames(1);
+    EXPECT_EQ(Get<Text>("Canvas/Percent")->text, std::to_string(std::lround(bar2->fillAmount * 100)) + "%");
+  }
 }
 
 TEST_F(LoadingSceneTest, TheLastFrameTurnsTheFaderRound) {

@@ -167,6 +167,25 @@ TEST_F(MainMenuTest, WhileTheSimpleSettingsPanelIsOpenOnlyTheExitButtonWorks) {
   EXPECT_EQ(tw->device().OpenedURLs().size(), 1u);
 }
 
+// The exit question blocks the menu behind it: the blocker's buttons stop answering, so a tap on
+// Play behind the question starts nothing.
+TEST_F(MainMenuTest, TheExitButtonBlocksTheMenuBehindTheQuestion) {
+  tw->prefs().SetInt(pref_keys::AdsPopUp, 1);
+  Open(kMenu);
+  for (const char* button : {"Canvas/Play", "Canvas/Rate", "Canvas/Privacy"})
+    ASSERT_TRUE(tw->Find(button)->GetComponent<Button>()->IsInteractable()) << button;
+  Press(*tw, "Canvas/Exit");
+  ASSERT_TRUE(Shown(*tw, "Canvas/ExitPopBg"));
+  for (const char* button : {"Canvas/Play", "Canvas/Rate", "Canvas/Privacy"}) {
+    SCOPED_TRACE(button);
+    EXPECT_FALSE(tw->Find(button)->GetComponent<Button>()->IsInteractable());
+  }
+  tw->Find("Canvas/ExitPopBg")->SetActive(false);  // out of the finger's way, still unanswered
+  Press(*tw, "Canvas/Play");
+  tw->StepSeconds(2);
+  EXPECT_EQ(ActiveScene(), kMenu);
+}
+
 TEST_F(MainMenuTest, TheBackgroundMusicOutlivesSceneLoadsAndEachMenuStartReplacesIt) {
   tw->prefs().SetInt(pref_keys::AdsPopUp, 1);
   Open(kMenu);

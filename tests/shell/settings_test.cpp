@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/device/headless_device_services.h"
+#include "platform/object/scene.h"
 #include "platform/prefs/preferences.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_manager.h"
@@ -352,6 +353,36 @@ TEST_F(SettingsTest, HomeLeavesForTheMenuWithTheControlsOffAndTheAdArmedByTheNet
     tw->StepSeconds(2.0f);
     EXPECT_EQ(tw->world().scenes().activeSceneName(), "LoadingScene");
   }
+}
+
+// On the way home nothing of the panel may be pressed again, its back button included when it has
+// one.
+TEST_F(SettingsTest, HomeMakesThePanelsBackButtonUnpressable) {
+  OpenRoom(Style::Sprite);
+  GameObject* back = tw->world().activeScene().CreateGameObject("Back", tw->Find(kPanel)->transform());
+  auto* rt = back->AddComponent<RectTransform>();
+  rt->anchoredPosition = {-450, 250};
+  rt->sizeDelta = {100, 60};
+  back->AddComponent<Image>();
+  Button* backButton = back->AddComponent<Button>();
+  settings()->backBtn = back;
+  TogglePanel();
+  ASSERT_TRUE(backButton->IsInteractable());
+  Press(*tw, "Canvas/SettingPanel/Home");
+  EXPECT_FALSE(backButton->IsInteractable());
+}
+
+// Closing the panel gives the character bar's button its full colour back even when the blocker,
+// which found it switched off, leaves it off (and so would leave it dimmed).
+TEST_F(SettingsTest, ClosingGivesTheCharacterButtonItsColourBackWhateverTheBlockerDoes) {
+  OpenRoom(Style::Sprite);
+  Button* character = tw->Find("Canvas/CharacterButton")->GetComponent<Button>();
+  character->interactable = false;
+  TogglePanel();
+  EXPECT_NE(ImageOf("Canvas/CharacterButton")->color, (Color{1, 1, 1, 1})) << "dimmed while the panel is open";
+  TogglePanel();
+  EXPECT_EQ(ImageOf("Canvas/CharacterButton")->color, (Color{1, 1, 1, 1}));
+  EXPECT_FALSE(character->interactable) << "the blocker keeps it as it found it";
 }
 
 TEST_F(SettingsTest, WhileOpenGameTimeStandsStill) {

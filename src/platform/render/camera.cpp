@@ -63,6 +63,13 @@ void Camera::Fields(FieldVisitor& v) {
   Component::Fields(v);
   v("orthographicSize", orthographicSize);
   v("backgroundColor", backgroundColor);
+  v("pillarBoxColor", pillarBoxColor);
+}
+
+void Camera::LimitShownX(float left, float right) {
+  m_hasShownLimit = true;
+  m_shownLeft = std::min(left, right);
+  m_shownRight = std::max(left, right);
 }
 
 void Camera::OnEnable() {

@@ -40,10 +40,26 @@ class Camera : public Component {
   // This camera's view over a target of `width` × `height` pixels (what the renderer draws with).
   ScreenView ViewFor(int widthPixels, int heightPixels) const;
 
+  // Keeps the view from showing the world left of `left` or right of `right` (world x): the
+  // renderer covers what lies past them with bars of `pillarBoxColor` under the UI, so a screen
+  // wider than the room shows its background and nothing beyond. Set by whoever knows the room's
+  // extent (the room camera); runtime state, not saved.
+  void LimitShownX(float left, float right);
+  void ClearShownLimit() { m_hasShownLimit = false; }
+  bool hasShownLimit() const { return m_hasShownLimit; }
+  float shownLeft() const { return m_shownLeft; }
+  float shownRight() const { return m_shownRight; }
+
   // A calm cream: what shows where nothing is drawn.
   static constexpr Color kDefaultBackgroundColor{0.965f, 0.949f, 0.91f, 1};
 
   // Configured.
   float orthographicSize = 5;  // world units from the centre to the top edge
   Color backgroundColor = kDefaultBackgroundColor;  // the clear colour behind everything
+  Color pillarBoxColor{0.12f, 0.1f, 0.16f, 1};       // the bars past the shown limit
+
+ private:
+  bool m_hasShownLimit = false;
+  float m_shownLeft = 0;  // world units
+  float m_shownRight = 0;
 };

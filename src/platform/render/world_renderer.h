@@ -1,8 +1,9 @@
 #pragma once
 // Draws the world each frame: clears to the main camera's background colour, draws every enabled
 // Renderer2D on an object active in the hierarchy back to front by (sorting layer, order in layer,
-// hierarchy order), then runs the added passes (UI canvases) in their order; after the frame's OnGUI
-// call-outs it draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
+// hierarchy order), covers what lies past the main camera's shown limit with bars (pillar-box),
+// then runs the added passes (UI canvases) in their order; after the frame's OnGUI call-outs it
+// draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
 // SDL_Renderer or an offscreen canvas alike; the owner presents. In steady state a frame allocates
 // nothing and rasterises nothing.
 
@@ -15,6 +16,7 @@
 #include "platform/render/sprite_texture_cache.h"
 #include "platform/world/frame_hooks.h"
 
+class Camera;
 class OffscreenCanvas;
 class Renderer2D;
 class RenderPass;
@@ -68,6 +70,8 @@ class WorldRenderer : public FrameRenderer {
   void PreloadIfNeeded(World& world, RenderContext& context);
   void PreloadTree(Transform* t, RenderContext& context);
   void SyncCanvas();
+  // Bars over what lies past the camera's shown limit, under the UI passes.
+  void DrawPillarBox(const Camera& camera, const ScreenView& view);
 
   SDL_Renderer* m_renderer = nullptr;
   int m_width = 0;

@@ -44,6 +44,17 @@ Rect FitAspect(const Rect& r, float aspect) {
   return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
 }
 
+// The rectangle of `aspect` (width over height) that covers `r`, centred on it.
+Rect CoverAspect(const Rect& r, float aspect) {
+  if (!(aspect > 0) || r.height <= 0) return r;
+  if (r.width / r.height > aspect) {
+    const float h = r.width / aspect;
+    return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+  }
+  const float w = r.height * aspect;
+  return {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+}
+
 // The boundary point of the square [-1, 1]² in direction `degrees`.
 Vec2 SquarePoint(float degrees) {
   const float a = degrees * kPi / 180.0f;
@@ -126,6 +137,7 @@ void Image::Fields(FieldVisitor& v) {
   // "type" names the component in scene files, so the draw mode is "imageType" there.
   v("imageType", type);
   v("preserveAspect", preserveAspect);
+  v("aspect", aspect);
   v("fillMethod", fillMethod);
   v("fillAmount", fillAmount);
   v("fillOrigin", fillOrigin);
@@ -141,9 +153,7 @@ void Image::Draw(UiDrawContext& context, const UiSpace& space) {
   const Sprite* s = sprite.get();
   const bool sliced = s && type == ImageType::Sliced && !s->border.IsZero();
   if (s && amount >= 1 && !sliced) {
-    if (preserveAspect && s->image.heightPixels > 0)
-      r = FitAspect(r, static_cast<float>(s->image.widthPixels) / static_cast<float>(s->image.heightPixels));
-    DrawWhole(context, r, c);
+    DrawWhole(context, PlaceWhole(r), c);
     return;
   }
   CachedTexture tex;
@@ -203,10 +213,31 @@ void Image::Draw(UiDrawContext& context, const UiSpace& space) {
   ui_draw::Texture(context, tex.texture, tex.widthPixels, tex.heightPixels, uv, r, c);
 }
 
-void Image::DrawWhole(UiDrawContext& context, const Rect& r, Color c) {
+ImageAspect Image::aspectInForce() const {
+  return aspect == ImageAspect::Stretch && preserveAspect ? ImageAspect::Fit : aspect;
+}
+
+Image::Placement Image::PlaceWhole(const Rect& rect) const {
+  const Sprite* s = sprite.get();
+  const ImageAspect rule = aspectInForce();
+  if (!s || rule == ImageAspect::Stretch || s->image.heightPixels <= 0 || s->image.widthPixels <= 0)
+    return {rect, rect};
+  const float ratio = static_cast<float>(s->image.widthPixels) / static_cast<float>(s->image.heightPixels);
+  if (rule == ImageAspect::Fit) {
+    const Rect fitted = FitAspect(rect, ratio);
+    return {fitted, fitted};
+  }
+  return {CoverAspect(rect, ratio), rect};
+}
+
+void Image::DrawWhole(UiDrawContext& context, const Placement& place, Color c) {
   const Sprite& s = *sprite.get();
   if (!context.textures) return;
-  const int w = TargetSide(r.width, context.toTarget.x), h = TargetSide(r.height, context.toTarget.y);
+  const Rect& r = place.shown;
+  const Rect& p = place.picture;
+  // The texture is made for the whole picture, the overhang of a Fill included, so what shows is
+  // still copied 1:1.
+  const int w = TargetSide(p.width, context.toTarget.x), h = TargetSide(p.height, context.toTarget.y);
   m_sameSizeDraws = w == m_drawnWidth && h == m_drawnHeight ? m_sameSizeDraws + 1 : 0;
   m_drawnWidth = w;
   m_drawnHeight = h;
@@ -222,7 +253,11 @@ void Image::DrawWhole(UiDrawContext& context, const Rect& r, Color c) {
                             c.a * tex.flatA / 255.0f});
     return;
   }
-  ui_draw::Texture(context, tex.texture, tex.widthPixels, tex.heightPixels, UvRect{}, r, c);
+  UvRect uv;
+  if (p.width > 0 && p.height > 0) {
+    uv = {(r.x - p.x) / p.width, (p.yMax() - r.yMax()) / p.height, r.width / p.width, r.height / p.height};
+  }
+  ui_draw::Texture(context, tex.texture, tex.widthPixels, tex.heightPixels, uv, r, c);
 }
 
 void Image::Preload(SpriteTextureCache& textures, Vec2 toTarget) {
@@ -234,9 +269,7 @@ void Image::Preload(SpriteTextureCache& textures, Vec2 toTarget) {
     textures.Get(s->image, RasterScale(space, *s), s->path);
     return;
   }
-  Rect r = space.ScreenRect();
-  if (preserveAspect && s->image.heightPixels > 0)
-    r = FitAspect(r, static_cast<float>(s->image.widthPixels) / static_cast<float>(s->image.heightPixels));
+  const Rect r = PlaceWhole(space.ScreenRect()).picture;
   if (r.width <= 0 || r.height <= 0) return;
   m_exactWidth = TargetSide(r.width, toTarget.x);
   m_exactHeight = TargetSide(r.height, toTarget.y);

@@ -15,6 +15,13 @@
 enum class ImageType { Simple, Sliced };
 PLAYHOUSE_ENUM(ImageType, Simple, Sliced);
 
+// How a whole picture meets a rectangle of another shape. Stretch fills the rectangle and bends the
+// picture; Fit keeps its shape inside the rectangle, centred (what preserveAspect asks); Fill keeps
+// its shape and covers the rectangle, centred, cutting off what overhangs (a full-screen
+// background on any screen's aspect). Sliced and partly filled images are laid out as Stretch.
+enum class ImageAspect { Stretch, Fit, Fill };
+PLAYHOUSE_ENUM(ImageAspect, Stretch, Fit, Fill);
+
 enum class ImageFillMethod { Horizontal, Vertical, Radial360 };
 PLAYHOUSE_ENUM(ImageFillMethod, Horizontal, Vertical, Radial360);
 
@@ -35,12 +42,23 @@ class Image : public Graphic {
   // Makes the sprite's texture for its current layout (`toTarget`: target pixels per screen
   // pixel), so showing it later rasterises nothing.
   void Preload(SpriteTextureCache& textures, Vec2 toTarget);
+  // How the whole picture is laid out over `rect` (screen units): the picture's own rectangle
+  // (larger than `rect` under Fill) and the part of `rect` it shows in. `rect` itself without a
+  // sprite, when sliced or partly filled.
+  struct Placement {
+    Rect picture;
+    Rect shown;
+  };
+  Placement PlaceWhole(const Rect& rect) const;
+  // The aspect rule in force: `aspect`, or Fit when only preserveAspect asks for it.
+  ImageAspect aspectInForce() const;
 
   // Configured. The fill applies whenever fillAmount is below 1, whatever the type; a partly
   // filled image draws its part of the whole sprite (not sliced).
   AssetRef<Sprite> sprite;
   ImageType type = ImageType::Simple;
-  bool preserveAspect = false;  // the sprite keeps its shape, centred in the rectangle
+  bool preserveAspect = false;  // the sprite keeps its shape, centred in the rectangle (Fit)
+  ImageAspect aspect = ImageAspect::Stretch;  // Fit or Fill win over preserveAspect
   ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
   float fillAmount = 1;         // 0..1
   // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
@@ -53,7 +71,7 @@ class Image : public Graphic {
   // copied 1:1. While its drawn size keeps changing (an animated scale) the last such texture is
   // drawn stretched instead of rasterising one a frame; once the size has held for a moment, a
   // texture of that size is made.
-  void DrawWhole(UiDrawContext& context, const Rect& r, Color c);
+  void DrawWhole(UiDrawContext& context, const Placement& place, Color c);
   int m_exactWidth = 0;  // target pixels of the texture made for this image last; 0: none yet
   int m_exactHeight = 0;
   int m_drawnWidth = 0;  // target pixels it was drawn at last, and for how many draws in a row

@@ -30,6 +30,10 @@ std::shared_ptr<const Font> DefaultFontFromFile(const std::string& fullPath) {
   return loaded;
 }
 
+// Draws in a row at one drawn size after which a text gets a picture of that size: half a second at
+// 60 frames a second, longer than a press or a pop-up's entrance (as pictures do).
+constexpr int kSettledDraws = 30;
+
 }  // namespace
 
 Text::Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
@@ -59,40 +63,66 @@ const Font* Text::resolvedFont() {
   return m_defaultFont.get();
 }
 
-bool Text::MakeRequest(const UiSpace& space, TextRasterRequest& request) {
-  if (text.empty() || space.canvasScale <= 0) return false;
+bool Text::MakeRequest(const UiSpace& space, float rasterScale, TextRasterRequest& request) {
+  if (text.empty() || !(rasterScale > 0)) return false;
   const Font* f = resolvedFont();
   if (!f) return false;
   request = {};
   request.font = f;
-  request.pixelSize = static_cast<int>(std::lround(fontSize * space.canvasScale));
+  request.pixelSize = static_cast<int>(std::lround(fontSize * rasterScale));
   request.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap
-                          ? std::max(1, static_cast<int>(std::floor(space.rect.width * space.canvasScale + 0.5f)))
+                          ? std::max(1, static_cast<int>(std::floor(space.rect.width * rasterScale + 0.5f)))
                           : 0;
   request.maxHeight = verticalOverflow == VerticalWrapMode::Truncate
-                          ? std::max(1, static_cast<int>(std::floor(space.rect.height * space.canvasScale + 0.5f)))
+                          ? std::max(1, static_cast<int>(std::floor(space.rect.height * rasterScale + 0.5f)))
                           : 0;
   request.horizontal = static_cast<int>(alignment) % 3;
   request.lineSpacing = lineSpacing;
   return request.pixelSize > 0;
 }
 
+float Text::SettledRasterScale(const UiSpace& space) {
+  const float drawn = std::fabs(space.scale.y);
+  const int pixels = static_cast<int>(std::lround(fontSize * drawn));
+  m_samePixelSizeDraws = pixels == m_drawnPixelSize ? m_samePixelSizeDraws + 1 : 0;
+  m_drawnPixelSize = pixels;
+  if (pixels <= 0) return m_rasterScale;
+  if (m_rasterScale <= 0) {
+    // A first picture made mid-entrance (a pop-up growing from nothing) is made no smaller than
+    // the canvas's own size, so it is never a blur of a few pixels while it settles.
+    m_rasterScale = std::max(drawn, space.canvasScale);
+  } else if (m_samePixelSizeDraws >= kSettledDraws &&
+             pixels != static_cast<int>(std::lround(fontSize * m_rasterScale))) {
+    m_rasterScale = drawn;
+  }
+  return m_rasterScale;
+}
+
 void Text::Preload(TextRasterCache& texts) {
+  if (!transform()) return;
+  const UiSpace space = UiLayout::SpaceOf(*transform());
+  const float drawn = std::fabs(space.scale.y);
+  if (drawn > 0) m_rasterScale = drawn;
   TextRasterRequest request;
-  if (transform() && MakeRequest(UiLayout::SpaceOf(*transform()), request)) texts.Get(*this, request);
+  if (MakeRequest(space, m_rasterScale, request)) {
+    texts.Get(*this, request);
+    m_rasterPixelSize = request.pixelSize;
+  }
 }
 
 void Text::Draw(UiDrawContext& context, const UiSpace& space) {
   if (!context.texts || drawnColor().a <= 0) return;
+  const float rasterScale = SettledRasterScale(space);
   TextRasterRequest request;
-  if (!MakeRequest(space, request)) return;
+  if (!MakeRequest(space, rasterScale, request)) return;
   const TextRaster& raster = context.texts->Get(*this, request);
+  m_rasterPixelSize = request.pixelSize;
   if (!raster.texture) return;
 
-  // The picture was made at the canvas scale; local scales (a punch) stretch it.
+  // The picture was made for `rasterScale`; a scale that differs (while it animates) stretches it.
   const int column = static_cast<int>(alignment) % 3;
   const int row = static_cast<int>(alignment) / 3;
-  const float kx = std::fabs(space.scale.x) / space.canvasScale, ky = std::fabs(space.scale.y) / space.canvasScale;
+  const float kx = std::fabs(space.scale.x) / rasterScale, ky = std::fabs(space.scale.y) / rasterScale;
   const Rect r = space.ScreenRect();
   const float w = raster.width * kx, h = raster.height * ky;
   const float x = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - w) * 0.5f : r.xMax() - w;

@@ -528,3 +528,28 @@ TEST_F(WorldRendererTest, AFrameOfABusyRoomAllocatesNothing) {
 }
 
 }  // namespace
+
+// A camera limited to x -3..3 (a room narrower than a very wide screen) shows nothing beyond: bars
+// of its pillar-box colour cover the sprites past the limit, and what lies inside draws as ever.
+TEST_F(WorldRendererTest, PastTheCamerasShownLimitOnlyTheBarsShow) {
+  camera->pillarBoxColor = {0, 1, 0, 1};
+  AddSprite("beyond the left", "red.svg", {-5, 0, 0});
+  AddSprite("inside", "red.svg", {2, 0, 0});
+  AddSprite("astride the right edge", "blue.svg", {3, 1, 0});
+  Draw();
+  EXPECT_TRUE(Near(At({-5, 0}), kRed)) << "no limit, no bars";
+
+  camera->LimitShownX(-3, 3);
+  Draw();
+  EXPECT_TRUE(Near(At({-5, 0}), kGreen)) << At({-5, 0});
+  EXPECT_TRUE(Near(At({-3.1f, -2}), kGreen));
+  EXPECT_TRUE(Near(At({-2.9f, -2}), kBlack)) << "inside the limit the background shows";
+  EXPECT_TRUE(Near(At({2, 0}), kRed));
+  EXPECT_TRUE(Near(At({2.9f, 1}), kBlue)) << "the part of a sprite inside the limit";
+  EXPECT_TRUE(Near(At({3.1f, 1}), kGreen)) << "and not the part beyond";
+  EXPECT_TRUE(Near(At({6.5f, 4.5f}), kGreen));
+
+  camera->ClearShownLimit();
+  Draw();
+  EXPECT_TRUE(Near(At({3.1f, 1}), kBlue));
+}

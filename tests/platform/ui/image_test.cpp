@@ -118,6 +118,33 @@ TEST(ImageTest, SlicedKeepsTheBordersAndPreserveAspectKeepsTheShape) {
   EXPECT_TRUE(Near(ui.PixelAt(240, 135), {1, 1, 1, 1}));
 }
 
+// A square picture (a green ring round a white middle, each a third) in the 2:1 rectangle, rows 85..185
+// of the screen from the bottom: Fit draws it 100 wide in the middle, Fill 200 × 200 with its top
+// and bottom overhang cut off, Stretch squashes it.
+TEST(ImageTest, AnImageKeepsThePicturesShapeByFitOrFill) {
+  struct Probe { int x, y; bool green; };
+  struct Case { const char* name; ImageAspect aspect; Probe probes[4]; };
+  const Case cases[] = {
+      {"stretch", ImageAspect::Stretch, {{145, 135, true}, {240, 110, true}, {240, 135, false}, {215, 135, false}}},
+      {"fit", ImageAspect::Fit, {{180, 135, false}, {195, 135, true}, {240, 110, true}, {240, 135, false}}},
+      // Covered by 200 × 200, the ring's bands are 66 wide: the side bands show whole, the top and
+      // bottom ones only their last 16 rows.
+      {"fill", ImageAspect::Fill, {{145, 135, true}, {240, 88, true}, {240, 110, false}, {215, 135, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiWorld ui;
+    Image* image = CentredImage(ui, {1, 1, 1, 1});
+    image->sprite.Assign("ui/frame.svg", TestSprite("frame.svg"));
+    image->aspect = c.aspect;
+    ui.Frame();
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(Near(ui.PixelAt(p.x, p.y), kGreen), p.green) << "at " << p.x << ", " << p.y;
+    EXPECT_FALSE(Near(ui.PixelAt(240, 80), kGreen)) << "nothing is drawn past the rectangle";
+    EXPECT_FALSE(Near(ui.PixelAt(240, 190), kGreen)) << "nothing is drawn past the rectangle";
+  }
+}
+
 TEST(ImageTest, SetNativeSizeUsesTheSpritesPixelsAtTheCanvasReference) {
   UiWorld ui;
   Image* image = CentredImage(ui, {1, 1, 1, 1});

@@ -105,6 +105,45 @@ TEST(TextTest, MakesItsPictureOnlyWhenWhatItShowsChanges) {
   EXPECT_GT(FindInk(ui, text->rectTransform()->screenRect()).count, 50);
 }
 
+// A text is rasterised at the size it is drawn at, its parents' scales included, so its letters
+// are copied 1:1 (stretching a picture made for another size spaces them unevenly); while that size
+// animates the last picture is drawn scaled, and a new one is made only once the size holds.
+TEST(TextTest, ItsPictureIsMadeAtTheDrawnSizeOnceThatSizeHolds) {
+  UiWorld ui;
+  GameObject* canvas = ui.MakeCanvas("Canvas");
+  GameObject* card = ui.MakeElement("Card", canvas, {0.5f, 0.5f}, {0, 0}, {400, 200});
+  Text* text = ui.MakeElement("Label", card, {0.5f, 0.5f}, {0, 0}, {300, 100})->AddComponent<Text>();
+  text->text = "information";
+  text->fontSize = 40;
+  text->color = kInk;
+  ui.Frames(2);
+  EXPECT_EQ(text->rasterPixelSize(), 40);
+  const int fullHeight = FindInk(ui, text->rectTransform()->screenRect()).height();
+
+  {
+    SCOPED_TRACE("a parent at rest at 0.8");
+    card->transform()->localScale = {0.8f, 0.8f, 1};
+    ui.Frames(40);
+    EXPECT_EQ(text->rasterPixelSize(), 32);
+    EXPECT_EQ(text->rasterizations(), 2);
+    EXPECT_NEAR(FindInk(ui, text->rectTransform()->screenRect()).height(), fullHeight * 0.8f, 2);
+  }
+  {
+    SCOPED_TRACE("a scale that animates");
+    const int before = text->rasterizations();
+    for (int frame = 0; frame < 60; ++frame) {
+      const float k = 0.8f + 0.4f * static_cast<float>(frame) / 60;  // a pop-up growing
+      card->transform()->localScale = {k, k, 1};
+      ui.Frame();
+    }
+    EXPECT_EQ(text->rasterizations(), before) << "the last picture is drawn scaled meanwhile";
+    EXPECT_EQ(text->rasterPixelSize(), 32);
+    ui.Frames(40);  // at rest at 1.19
+    EXPECT_EQ(text->rasterizations(), before + 1);
+    EXPECT_EQ(text->rasterPixelSize(), 48);
+  }
+}
+
 TEST(TextTest, WrapsAtTheRectangleAndBreaksAtNewlines) {
   {
     SCOPED_TRACE("wrapping");
