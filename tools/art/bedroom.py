@@ -250,7 +250,7 @@ def book_panel():
     write(D + 'book_pages.svg', 'The storybook open: two cream pages; pivot at its centre.', (-490, -300, 490, 270), pg, pivot_meta=False)
     # the three stories' pictures (the right page shows the chosen one; the buttons show them small)
     moon = [R(-160, -130, 320, 260, 24, '#2f3a74', '#1f2752', 6),
-            P('M-20 -70 A70 70 0 1 0 -20 70 A54 54 0 1 1 -20 -70 Z', '#ffe58a', SUNL, 4),
+            P('M-20 -70 A70 70 0 1 0 -20 70 A90 90 0 0 1 -20 -70 Z', '#ffe58a', SUNL, 4),
             star(80, -60, 20, '#ffffff'), star(100, 40, 14, '#ffffff'), star(30, 80, 10, '#ffffff')]
     write(D + 'story_moon.svg', 'A story picture: the moon and stars at night; pivot at its centre.', (-166, -136, 166, 136), moon, pivot_meta=False)
     sunp = [R(-160, -130, 320, 260, 24, '#bfe6f7', SKYL, 6), C(60, -40, 46, SUN, SUNL, 5),
