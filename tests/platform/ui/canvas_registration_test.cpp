@@ -183,7 +183,7 @@ TEST(CanvasRegistrationTest, EqualCanvasesAreDrawnAndHitInHierarchyOrder) {
   GameObject* second = ui.MakeCanvas("Second");
   second->transform()->SetParent(group->transform(), false);
   ui.AddImage(ui.MakeStretched("Green", second), kGreen);
-  auto topName = [&ui] {
+  auto topName = [] {
     Graphic* top = EventSystem::current()->RaycastTop(kCentre);
     return top ? top->gameObject()->name : std::string("none");
   };
