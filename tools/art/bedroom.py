@@ -385,6 +385,43 @@ def curtain():
     write(D + 'curtain_closed.svg', 'The mint curtain drawn shut across the window, with white stars; pivot at its centre.', (-186, -184, 186, 156), cl, pivot_meta=False)
 
 
+def more_toys():
+    cl = [C(0, 0, 62, CREAM, SKYL, 6), C(0, 0, 50, '#ffffff')]
+    for k in range(12):
+        a = math.radians(k * 30)
+        r0 = 42 if k % 3 else 36
+        cl.append(P('M%s %s L%s %s' % (f(r0 * math.sin(a)), f(-r0 * math.cos(a)), f(46 * math.sin(a)), f(-46 * math.cos(a))),
+                    stroke=LAVD, sw=4 if k % 3 == 0 else 2.5))
+    for s_ in (-1, 1):
+        cl.append(C(s_ * 40, -58, 14, SUN, SUNL, 3))
+    cl.append(C(0, 0, 62, None, SKYL, 6))
+    write(D + 'clock.svg', 'A round sky-rimmed wall clock with two sunflower bells; its hands are children of their own; pivot at its centre.',
+          (-70, -76, 70, 70), cl, pivot_meta=False)
+    write(D + 'clock_hour.svg', "The clock's short coral hour hand; pivot at the joint, the clock's centre.",
+          (-8, -30, 8, 8), [P('M0 4 L0 -24', stroke=CORALL, sw=10), P('M0 4 L0 -24', stroke=CORAL, sw=6), C(0, 0, 7, CORAL, CORALL, 2.5)])
+    write(D + 'clock_minute.svg', "The clock's long plum minute hand; pivot at the joint, the clock's centre.",
+          (-6, -42, 6, 6), [P('M0 2 L0 -38', stroke=PLUM, sw=5), C(0, 0, 5, PLUM)])
+    sl = []
+    for x in (-30, 30):
+        sl += [E(x, -14, 26, 14, PINK, PINKL, WP), E(x + 6, -18, 12, 7, '#ffd3e2'),
+               E(x - 14, -30, 6, 14, PINK, PINKL, 3, extra='transform="rotate(-20 %s -30)"' % f(x - 14)),
+               E(x - 4, -32, 6, 14, PINK, PINKL, 3, extra='transform="rotate(10 %s -32)"' % f(x - 4)),
+               C(x - 12, -18, 2.5, PLUM), C(x - 20, -10, 3, '#ffffff')]
+    write(D + 'slippers.svg', 'A pair of pink bunny slippers; pivot at their bottom centre.', (-60, -48, 60, 4), sl)
+    car = [P(pth(('M', -52, -18), ('Q', -54, -40, -30, -42), ('L', -18, -62), ('Q', -12, -68, 0, -68), ('L', 16, -68), ('Q', 28, -68, 34, -56),
+                 ('L', 42, -42), ('Q', 56, -40, 54, -18), 'Z'), SKY, SKYL, WP),
+           P('M-12 -44 L-2 -60 L12 -60 L22 -44 Z', '#dff3fb', SKYL, 3),
+           C(-28, -14, 14, NAVY, PLUM, 3), C(-28, -14, 5, '#ffffff'), C(30, -14, 14, NAVY, PLUM, 3), C(30, -14, 5, '#ffffff'),
+           hl('M-40 -34 L-22 -34', 4, 0.5)]
+    write(D + 'toy_car.svg', 'A sky-blue toy car; pivot at its wheels\' bottom centre.', (-60, -74, 60, 4), car)
+    rk = [P(pth(('M', 0, -118), ('Q', 30, -90, 26, -30), ('L', -26, -30), ('Q', -30, -90, 0, -118), 'Z'), '#ffffff', LAVD, WP),
+          P('M-26 -56 L-44 -20 L-22 -30 Z M26 -56 L44 -20 L22 -30 Z', CORAL, CORALL, 3.5),
+          C(0, -74, 11, SKY, SKYL, 3.5), P('M-14 -30 L0 -8 L14 -30 Z', SUN, SUNL, 3),
+          P(pth(('M', -20, -104), ('Q', 0, -126, 20, -104), 'Z'), CORAL, CORALL, 3)]
+    write(D + 'rocket.svg', 'A white toy rocket with coral fins and a sky window, standing on its sunflower flame; pivot at its bottom centre.',
+          (-50, -126, 50, 2), rk)
+
+
 def build():
     background()
     wardrobe()
@@ -400,6 +437,7 @@ def build():
     photos()
     chest()
     toys()
+    more_toys()
     accessories()
     curtain()
 
