@@ -3,6 +3,7 @@
 // nothing a child let go of is lost.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/game_registry.h"
 #include "activities/locker_object.h"
+#include "app/game_registry.h"
 #include "core/activity.h"
 #include "core/enable_disable_items.h"
 #include "core/interactable.h"
@@ -159,7 +158,8 @@ TEST(BedroomTest, AfterRandomPlayNothingIsLost) {
     const ScreenMapping screen = tw.screen();
     const float w = static_cast<float>(screen.widthPixels), h = static_cast<float>(screen.heightPixels);
     ScreenPoint p{uniform(0, w), uniform(0, h)};
-    while (p.y > h - 0.22f * h && (p.x < 0.14f * w || p.x > w - 0.14f * w)) p = ScreenPoint{uniform(0, w), uniform(0, h)};
+    while (p.y > h - 0.22f * h && (p.x < 0.14f * w || p.x > w - 0.14f * w))
+      p = ScreenPoint{uniform(0, w), uniform(0, h)};
     return p;
   };
   // The things shown in the view now: the camera pans, so a child takes what it sees.
@@ -171,7 +171,8 @@ TEST(BedroomTest, AfterRandomPlayNothingIsLost) {
       if (!sprite || !item->gameObject()->activeInHierarchy()) continue;
       const Vec2 centre = sprite->bounds().center();
       const Vec2 px = screen.WorldToScreen(centre);
-      if (px.x > 10 && px.x < screen.widthPixels - 10 && px.y > 10 && px.y < screen.heightPixels - 10) centres.push_back(centre);
+      if (px.x > 10 && px.x < screen.widthPixels - 10 && px.y > 10 && px.y < screen.heightPixels - 10)
+        centres.push_back(centre);
     }
     return centres;
   };
