@@ -24,6 +24,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/script/script_runner.h"
@@ -100,6 +101,47 @@ TEST(BedroomTest, TheBlockerListsEveryThingTheFingerCanReach) {
     }
   }
   EXPECT_GE(checked, 30) << "the room has at least 30 things to drag or tap";
+  StartNewRun();
+}
+
+// Every touchable is at least as big as it is drawn (an outline may stick out a little), big
+// enough for a small finger, and inside the picture; the characters' parts are the templates'.
+TEST(BedroomTest, EveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture) {
+  constexpr float kSmallestTouch = 1.2f;  // world units across, the larger side of a touch target
+  constexpr float kThinnestTouch = 0.8f;  // and the smaller one
+  constexpr float kOutline = 0.06f;       // a drawn outline may stick out of the collider this much
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  ASSERT_TRUE(tw.LoadScene(kBedroom)) << tw.loadErrors();
+  tw.StepFrames(1);
+  const GameObject* background = tw.Find("Background");
+  ASSERT_NE(background, nullptr);
+  const Bounds2D picture = background->GetComponent<SpriteRenderer>()->bounds();
+
+  std::vector<SortOrderScript*> pickable;
+  FindObjectsOfType(pickable, true);
+  for (const SortOrderScript* order : pickable) {
+    const GameObject& object = *order->gameObject();
+    const Collider2D* collider = object.GetComponent<Collider2D>();
+    if (!collider || object.CompareTag("Character")) continue;
+    bool ofACharacter = false;
+    for (const Transform* t = object.transform()->parent(); t; t = t->parent())
+      if (t->gameObject()->CompareTag("Character")) ofACharacter = true;
+    if (ofACharacter) continue;
+    SCOPED_TRACE(object.name);
+    const Bounds2D touch = collider->bounds();
+    const Vec2 size = touch.size();
+    EXPECT_GE(std::max(size.x, size.y), kSmallestTouch - 0.01f);
+    EXPECT_GE(std::min(size.x, size.y), kThinnestTouch - 0.01f);
+    if (const SpriteRenderer* drawn = object.GetComponent<SpriteRenderer>()) {
+      const Bounds2D art = drawn->bounds();
+      EXPECT_LE(touch.min.x, art.min.x + kOutline);
+      EXPECT_LE(touch.min.y, art.min.y + kOutline);
+      EXPECT_GE(touch.max.x, art.max.x - kOutline);
+      EXPECT_GE(touch.max.y, art.max.y - kOutline);
+    }
+    EXPECT_TRUE(picture.Contains(touch.center())) << "outside the picture";
+  }
   StartNewRun();
 }
 
