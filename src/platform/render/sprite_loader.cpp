@@ -5,11 +5,13 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_store.h"
 #include "platform/render/svg_header.h"
+#include "platform/scene/json_source.h"
 
 namespace {
 
@@ -29,13 +31,12 @@ bool Fail(std::string* error, std::string message) {
 }
 
 // "0.5", "[1, 2]", "\"text\"": what a value looked like, for error messages.
-std::string Shown(const Json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
-}
+std::string Shown(const Json& value) { return JsonSource::Describe(value); }
 
-bool IsFiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+// A number a float holds: 1e39 is a finite double but an infinite float.
+bool IsFiniteNumber(const Json& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 // An array of `count` finite numbers.
 bool ReadNumbers(const Json& value, size_t count, float* out) {
@@ -96,10 +97,10 @@ bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageS
 
 bool ApplySpriteMeta(std::string_view text, const std::string& metaFile, Sprite& sprite, std::string* error) {
   Json root;
-  try {
-    root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    return Fail(error, metaFile + ": not valid JSON: " + e.what());
+  std::vector<std::string> parseErrors;
+  if (!JsonSource::Parse(text, metaFile, root, parseErrors)) {
+    // "FILE: line L, column C: expected ..." from the parser, said as this loader says it.
+    return Fail(error, metaFile + ": not valid JSON: " + parseErrors.front().substr(metaFile.size() + 2));
   }
   if (!root.is_object()) return Fail(error, metaFile + ": expected an object { ... }, found " + Shown(root));
 

@@ -115,4 +115,22 @@ TEST_F(ContentCheckTest, BrokenSettingsOrAMissingCatalogueFileAreReported) {
       << "without usable settings only their problems are reported";
 }
 
+// Numbers a double or a float cannot hold, and values too large for the physics, used to pass the
+// check (or abort it) and then abort the game.
+TEST_F(ContentCheckTest, NumbersTooLargeAreCheckErrorsNotAnAbort) {
+  WriteText(copy / "scenes/extra/huge.json", "{ \"objects\": [{ \"name\": \"A\",\n  \"position\": [1e400, 0] }] }");
+  WriteText(copy / "scenes/extra/wide.json",
+            R"({ "objects": [{ "name": "B", "components": [{ "type": "CircleCollider2D", "radius": 1e39 }] }] })");
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{
+                "scenes/extra/huge.json: line 2, column 16: expected a number a double can hold, found 1e400",
+                "scenes/extra/wide.json: /objects/0/components/0/radius: expected a number from -10000 to 10000, found 1e+39",
+            }));
+  Edit(copy / "project.json", R"("designResolution": [)", R"("designResolution": [1e400, )");
+  const std::vector<std::string> settings = CheckContent(copy.string(), registry);
+  ASSERT_EQ(settings.size(), 1u);
+  EXPECT_NE(settings[0].find("project.json: line "), std::string::npos) << settings[0];
+  EXPECT_NE(settings[0].find(": expected a number a double can hold, found 1e400"), std::string::npos) << settings[0];
+}
+
 }  // namespace
