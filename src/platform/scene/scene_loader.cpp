@@ -217,6 +217,11 @@ const json* SceneBuild::Document(const std::string& path, bool& missing) {
   }
   if (auto it = m_documents.find(path); it != m_documents.end()) return it->second.get();
   std::string text;
+  if (std::string why = m_assets.CheckFile(path); !why.empty()) {
+    m_errors.push_back(JsonSource::Error(path, "", "a regular file inside the assets folder", why));
+    m_documents[path] = nullptr;
+    return nullptr;
+  }
   if (!AssetFile::Read(m_assets.FullPath(path), text)) {
     m_missingDocuments.insert(path);
     missing = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/scene/json_source.h"
@@ -195,6 +196,32 @@ TEST_F(IncludeBombTest, IncludesNestedTooDeepOrInACycleAreRefused) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"t/b.json: /objects/0/children/0/include: expected an include that does not "
                                                "lead back to a file being included, found the cycle t/a.json -> t/b.json -> "
                                                "t/a.json"});
+}
+
+// A FIFO would make the loader wait forever, a device never ends, and a link out of the folder
+// reads what is not content: each is an error, and nothing is opened.
+TEST_F(IncludeBombTest, FifosDevicesAndLinksOutOfTheAssetsFolderAreRefused) {
+  ASSERT_EQ(::mkfifo((m_dir / "t/fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", m_dir / "t/zero.json");
+  const fs::path outside = m_dir.string() + "_outside.json";
+  std::ofstream(outside) << R"({"objects": [{"name": "Stranger"}]})";
+  fs::create_symlink(outside, m_dir / "t/out.json");
+  ASSERT_EQ(::mkfifo((m_dir / "t/dot.svg").c_str(), 0600), 0);
+  Write("t/in.json", R"({"objects": [{"name": "Friend"}]})");
+  fs::create_symlink("in.json", m_dir / "t/link_in.json");
+
+  EXPECT_FALSE(Load(R"({"objects": [{"include": "t/fifo.json"}, {"include": "t/zero.json"}, {"include": "t/out.json"},
+      {"name": "P", "components": [{"type": "Probe", "sprite": "t/dot.svg"}]}, {"include": "t/link_in.json"}]})"));
+  fs::remove(outside);
+  const std::string dir = m_dir.string();
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          "t/fifo.json: /: expected a regular file inside the assets folder, found " + dir + "/t/fifo.json is a FIFO, not a file",
+                          "t/zero.json: /: expected a regular file inside the assets folder, found " + dir + "/t/zero.json is a device, not a file",
+                          "t/out.json: /: expected a regular file inside the assets folder, found " + dir +
+                              "/t/out.json leads out of the assets folder (to " + outside.string() + ")",
+                          "<string:T>: /objects/3/components/0/sprite: expected an existing sprite file (.svg or .png) under the "
+                          "assets folder, found \"t/dot.svg\" (" + dir + "/t/dot.svg is a FIFO, not a file)",
+                      }));
 }
 
 }  // namespace
