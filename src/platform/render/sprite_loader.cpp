@@ -10,6 +10,7 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_store.h"
+#include "platform/render/sprite_texture_cache.h"
 #include "platform/render/svg_header.h"
 #include "platform/scene/json_source.h"
 
@@ -48,6 +49,21 @@ bool ReadNumbers(const Json& value, size_t count, float* out) {
   return true;
 }
 
+// The size a PNG declares in its header (big-endian width and height after the IHDR tag).
+bool PngHeaderSize(const std::string& bytes, int& w, int& h) {
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return false;
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  const uint32_t width = word(16), height = word(20);
+  if (width > 0x7fffffff || height > 0x7fffffff) return false;
+  w = static_cast<int>(width);
+  h = static_cast<int>(height);
+  return true;
+}
+
 template <class T>
 std::shared_ptr<T> Read(const std::string& fullPath, std::string* error, ImageSource& image, PictureCheck check) {
   std::string bytes;
@@ -75,6 +91,20 @@ bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageS
     IMG_SetError("the file does not start like one");
   } else if (svg && check == PictureCheck::Header && ReadSvgHeaderSize(bytes, w, h)) {
     measured = true;  // a body that does not rasterise is reported at its first draw instead
+  } else if (svg && ReadSvgHeaderSize(bytes, w, h)) {
+    // The body is tried at a size within the texture budget: at its declared size a 30000 x 30000
+    // picture would take gigabytes only to be checked.
+    int tryW = w, tryH = h;
+    SpriteTextureCache::FitToBudget(tryW, tryH, 1024);
+    if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tryW, tryH)) {
+      SDL_FreeSurface(surface);
+      measured = true;
+    }
+  } else if (!svg && PngHeaderSize(bytes, w, h) &&
+             (w > SpriteTextureCache::kLargestSide || h > SpriteTextureCache::kLargestSide)) {
+    IMG_SetError("%s", ("it is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                        std::to_string(SpriteTextureCache::kLargestSide) + " a side")
+                           .c_str());
   } else if (SDL_Surface* surface = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw)) {
     w = surface->w;
     h = surface->h;
