@@ -35,8 +35,11 @@ bool Numbers(const json& v, size_t minCount, size_t maxCount, float* out, float 
 
 // What an error adds when the value has the right shape but a number out of range; nothing when
 // the shape itself is wrong, which the expected shape says on its own.
-std::string Within(const json& v, float largest, size_t minCount = 1, size_t maxCount = 1) {
-  const bool numbers = v.is_number() || (v.is_array() && v.size() >= minCount && v.size() <= maxCount && std::all_of(v.begin(), v.end(), [](const json& x) {
+// minCount 0: a number alone; otherwise an array of minCount to maxCount numbers (and, with
+// orNumber, a number alone too).
+std::string Within(const json& v, float largest, size_t minCount = 0, size_t maxCount = 0, bool orNumber = false) {
+  const bool numbers = (v.is_number() && (minCount == 0 || orNumber)) ||
+                       (minCount > 0 && v.is_array() && v.size() >= minCount && v.size() <= maxCount && std::all_of(v.begin(), v.end(), [](const json& x) {
                                            return x.is_number();
                                          }));
   if (!numbers) return "";
@@ -107,7 +110,7 @@ bool FieldValueReader::ReadScale(const json& value, const std::string& pointer, 
   }
   float n[3] = {1, 1, 1};
   if (!Numbers(value, 2, 3, n, kLargestScale)) {
-    Fail(pointer, "a number or [x, y] or [x, y, z]" + Within(value, kLargestScale, 2, 3), &value);
+    Fail(pointer, "a number or [x, y] or [x, y, z]" + Within(value, kLargestScale, 2, 3, /*orNumber*/ true), &value);
     return false;
   }
   out = {n[0], n[1], n[2]};
