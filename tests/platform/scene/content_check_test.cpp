@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_registry.h"
+#include "platform/assets/asset_store.h"
+#include "platform/audio/audio_clip_loader.h"
 #include "platform/data/component_registry.h"
 #include "platform/scene/content_check.h"
 #include "platform/world/platform_registry.h"
@@ -131,6 +133,32 @@ TEST_F(ContentCheckTest, NumbersTooLargeAreCheckErrorsNotAnAbort) {
   ASSERT_EQ(settings.size(), 1u);
   EXPECT_NE(settings[0].find("project.json: line "), std::string::npos) << settings[0];
   EXPECT_NE(settings[0].find(": expected a number a double can hold, found 1e400"), std::string::npos) << settings[0];
+}
+
+// What the check let through: a sound no decoder reads and a store link that is no web address.
+TEST_F(ContentCheckTest, UndecodableSoundsAndAStoreLinkThatIsNoWebAddressAreCheckErrors) {
+  // 16-bit samples said to come in frames of 0 bytes.
+  std::string wav = "RIFF";
+  const std::string fmt("fmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\0\0\0\0\0\0\x10\0", 24);
+  const std::string data("data\x04\0\0\0abcd", 12);
+  const uint32_t size = static_cast<uint32_t>(4 + fmt.size() + data.size());
+  for (int i = 0; i < 4; ++i) wav += static_cast<char>((size >> (8 * i)) & 0xff);
+  WriteText(copy / "sounds/extra/bad.wav", wav + "WAVE" + fmt + data);
+  WriteText(copy / "scenes/extra/radio.json",
+            R"({ "objects": [{ "name": "Radio", "components": [{ "type": "AudioSource", "clip": "sounds/extra/bad.wav" }] }] })");
+  AssetStore store(copy.string());
+  InstallAudioLoader(store);
+  const std::vector<std::string> found = CheckContent(store, registry);
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_EQ(found[0].rfind("scenes/extra/radio.json: /objects/0/components/0/clip: expected an existing audio clip file", 0), 0u)
+      << found[0];
+  EXPECT_NE(found[0].find("says 16-bit samples in frames of 0 bytes"), std::string::npos) << found[0];
+
+  fs::remove(copy / "scenes/extra/radio.json");
+  Edit(copy / "project.json", R"("storeLinkForm": ")", R"("storeLinkForm": "file:///tmp/)");
+  const std::vector<std::string> link = CheckContent(copy.string(), registry);
+  ASSERT_EQ(link.size(), 1u) << ::testing::PrintToString(link);
+  EXPECT_EQ(link[0].rfind("project.json: /storeLinkForm: expected a web address", 0), 0u) << link[0];
 }
 
 }  // namespace
