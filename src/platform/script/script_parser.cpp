@@ -287,6 +287,14 @@ bool LineParser::Parse(ScriptCommand& c) {
       return Fail("wait-frames: frames must be at most 216000 (an hour), got \"" + std::string(Arg(0)) + "\"");
     return true;
   }
+  if (command == "window") {
+    c.kind = K::Window;
+    if (!Count(2, "W H")) return false;
+    if (!ParseInt(Arg(0), c.width) || !ParseInt(Arg(1), c.height) || c.width < 64 || c.height < 64 ||
+        c.width > 8192 || c.height > 8192)
+      return Fail("window: expected a width and a height in pixels from 64 to 8192, got \"" + Rest() + "\"");
+    return true;
+  }
   if (command == "key") {
     c.kind = K::KeyBack;
     if (!Count(1, "back")) return false;

@@ -119,6 +119,7 @@ TEST(ScriptParserTest, MalformedLinesAreErrorsWithTheirLineNumber) {
       {"tap 1e39 0", "t.txt:1: tap: \"1e39\" is not a number"},
       {"tap 1e7px 0px", "t.txt:1: tap: coordinates must be from -1000000 to 1000000, got \"1e7px\""},
       {"expect-timescale 1e39", "t.txt:1: expect-timescale: expected a number, got \"1e39\""},
+      {"window 100000 720", "t.txt:1: window: expected a width and a height in pixels from 64 to 8192, got \"100000 720\""},
       // Screenshots stay inside the output folder.
       {"shot /tmp/x.png", "t.txt:1: shot: expected a file inside the output folder, got \"/tmp/x.png\" (an absolute path)"},
       {"shot ../../x.png", "t.txt:1: shot: expected a file inside the output folder, got \"../../x.png\" (it climbs out with ..)"},
