@@ -10,10 +10,10 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
+#include "platform/log/debug_log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
-#include "platform/log/debug_log.h"
 #include "platform/physics/call_components.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
@@ -34,8 +34,8 @@ constexpr float kLargestMetres = 1e6f;
 bool Sane(float x) { return std::isfinite(x) && std::fabs(x) <= kLargestMetres; }
 bool Sane(b2Vec2 v) { return Sane(v.x) && Sane(v.y); }
 bool Sane(Vec2 v) { return Sane(pu::ToBox2D(v)); }
-// Degrees as Box2D takes them: a huge finite angle is brought into one turn (floats that large
-// are whole turns anyway), a non-finite one cannot be.
+// Degrees as Box2D takes them: a huge finite angle is brought into one turn (its radians would
+// overflow Box2D's sweep), a non-finite one cannot be.
 bool SaneAngle(float degrees, float& radians) {
   if (!std::isfinite(degrees)) return false;
   radians = pu::AngleToBox2D(std::fabs(degrees) > 36000.0f ? std::remainder(degrees, 360.0f) : degrees);
@@ -257,7 +257,6 @@ PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
     def.position = pu::ToBox2D(b->position);
     def.angle = radians;
   }  // else made at the origin, and the first sync says why it stays there
-
   def.userData.pointer = reinterpret_cast<uintptr_t>(b);
   b->body = m_box2d->CreateBody(&def);
   b->simPosition = b->body->GetPosition();
