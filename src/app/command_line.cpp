@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 const char* HelpText() {
@@ -33,6 +34,10 @@ const char* HelpText() {
 }
 
 namespace {
+
+// A window larger than an 8K screen is a mistake, and its pictures would not fit in memory.
+constexpr int kLargestWindowSide = 8192;
+constexpr long long kLargestWindowPixels = 7680LL * 4320;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -92,8 +97,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
       const size_t x = v.find('x');
       if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), cl.windowWidth) ||
           !ParseNumber(v.substr(x + 1), cl.windowHeight) || cl.windowWidth < 64 || cl.windowHeight < 64 ||
-          cl.windowWidth > 16384 || cl.windowHeight > 16384) {
-        error = "--window expects WIDTHxHEIGHT in pixels (64 to 16384), found \"" + std::string(v) + "\"";
+          cl.windowWidth > kLargestWindowSide || cl.windowHeight > kLargestWindowSide ||
+          static_cast<long long>(cl.windowWidth) * cl.windowHeight > kLargestWindowPixels) {
+        // The screen's picture alone costs 4 bytes a pixel, and every full-screen texture as much.
+        error = "--window expects WIDTHxHEIGHT in pixels (64 to " + std::to_string(kLargestWindowSide) +
+                " a side, at most 7680x4320 in all), found \"" + std::string(v) + "\"";
         return std::nullopt;
       }
     } else {

@@ -48,6 +48,8 @@ TEST_F(ExecutableTest, HelpAndBadOptions) {
       {"--frames", "--frames needs a value"},
       {"--frames many", "--frames expects a whole number of frames, found \"many\""},
       {"--window 12", "--window expects WIDTHxHEIGHT"},
+      {"--window 16384x16384", "--window expects WIDTHxHEIGHT in pixels (64 to 8192 a side, at most 7680x4320 in all)"},
+      {"--window 8192x8192", "found \"8192x8192\""},
       {"--fixed-dt 0", "--fixed-dt expects seconds between 0 and 1"},
   };
   for (const auto& c : bad) {

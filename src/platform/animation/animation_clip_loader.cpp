@@ -7,6 +7,7 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_store.h"
+#include "platform/scene/field_value_reader.h"
 #include "platform/scene/json_source.h"
 
 using nlohmann::json;
@@ -16,6 +17,26 @@ namespace {
 const char* const kPropertyList =
     "localPosition, localPosition.x, localPosition.y, localRotation, localScale, localScale.x, localScale.y, "
     "sprite, active, color.a";
+
+// A number within ±largest: what a clip writes into a transform is held to what a scene file may
+// write there, so no clip moves an object out of the physics' reach. 1e39 is a double, not a float.
+bool Within(const json& x, double largest) { return x.is_number() && std::fabs(x.get<double>()) <= largest; }
+
+// The largest value a clip may give the property, as the scene loader limits it.
+double LargestFor(AnimatedProperty p) {
+  switch (p) {
+    case AnimatedProperty::LocalPosition:
+    case AnimatedProperty::LocalPositionX:
+    case AnimatedProperty::LocalPositionY: return FieldValueReader::kLargestPosition;
+    case AnimatedProperty::LocalScale:
+    case AnimatedProperty::LocalScaleX:
+    case AnimatedProperty::LocalScaleY: return FieldValueReader::kLargestScale;
+    default: return FieldValueReader::kLargestRotation;
+  }
+}
+
+// Seconds: a clip longer than this is a mistake, and times beyond it lose every fraction as floats.
+constexpr double kLongestClip = 1e6;
 
 bool IsStepOnly(AnimatedProperty p) { return p == AnimatedProperty::Sprite || p == AnimatedProperty::Active; }
 
@@ -37,7 +58,7 @@ class ClipReader {
     CheckKeys(root, "", {"length", "loop", "tracks", "events"}, "a clip key");
 
     const auto length = root.find("length");
-    if (length == root.end() || !length->is_number() || length->get<double>() < 0) {
+    if (length == root.end() || !Within(*length, kLongestClip) || length->get<double>() < 0) {
       Fail("/length", "the clip's length in seconds (a number from 0 up)", length == root.end() ? nullptr : &*length);
       m_length = INFINITY;  // keys and events are still checked, against no upper limit
     } else {
@@ -223,11 +244,12 @@ class ClipReader {
         const char* expected = scale ? "a number or [x, y] or [x, y, z]" : "[x, y] or [x, y, z]";
         float n[3] = {0, 0, 0};
         int count = 0;
-        if (v && scale && v->is_number()) {
+        const double largest = LargestFor(property);
+        if (v && scale && Within(*v, largest)) {
           n[0] = n[1] = n[2] = v->get<float>();
           count = 3;
         } else if (v && v->is_array() && (v->size() == 2 || v->size() == 3) &&
-                   std::all_of(v->begin(), v->end(), [](const json& x) { return x.is_number(); })) {
+                   std::all_of(v->begin(), v->end(), [&](const json& x) { return Within(x, largest); })) {
           count = static_cast<int>(v->size());
           for (int i = 0; i < count; ++i) n[i] = (*v)[i].get<float>();
         } else {
@@ -249,8 +271,11 @@ class ClipReader {
       case AnimatedProperty::LocalRotation:
       case AnimatedProperty::LocalScaleX:
       case AnimatedProperty::LocalScaleY:
-        if (!v || !v->is_number()) {
-          Fail(at, "a number", v);
+        if (!v || !Within(*v, LargestFor(property))) {
+          Fail(at, v && v->is_number() ? "a number from -" + std::to_string(static_cast<long long>(LargestFor(property))) +
+                                             " to " + std::to_string(static_cast<long long>(LargestFor(property)))
+                                       : std::string("a number"),
+               v);
           return false;
         }
         key.number = v->get<float>();
@@ -315,7 +340,7 @@ class ClipReader {
         event.argKind = MethodArgKind::Int;
         event.intValue = arg->get<int>();
         event.floatValue = static_cast<float>(event.intValue);
-      } else if (arg->is_number_float()) {
+      } else if (arg->is_number_float() && Within(*arg, static_cast<double>(INT_MAX))) {
         event.argKind = MethodArgKind::Float;
         event.floatValue = arg->get<float>();
         event.intValue = static_cast<int>(event.floatValue);

@@ -1,6 +1,8 @@
 #include "platform/assets/asset_store.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 #include "platform/assets/asset_file.h"
@@ -55,6 +57,21 @@ std::string AssetStore::CheckRelativePath(const std::string& path) {
   return {};
 }
 
+std::string AssetStore::CheckFile(const std::string& path) const {
+  const std::string full = FullPath(path);
+  if (std::string why = AssetFile::Refusal(full); !why.empty()) return full + " is " + why;
+  if (m_assetsDir.empty()) return {};
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file = fs::canonical(full, ec);
+  if (ec) return {};  // not on the file system, or missing: found (or not) as before
+  const fs::path folder = fs::canonical(m_assetsDir, ec);
+  if (ec) return {};
+  const std::string inside = folder.string() + "/";
+  if (file.string().compare(0, inside.size(), inside) != 0) return full + " leads out of the assets folder (to " + file.string() + ")";
+  return {};
+}
+
 bool AssetStore::ExtensionFits(AssetKind kind, const std::string& path) {
   switch (kind) {
     case AssetKind::Sprite:
@@ -103,6 +120,7 @@ std::shared_ptr<AssetBase> AssetStore::Load(AssetKind kind, const std::string& p
   if (!ExtensionFits(kind, path))
     return fail(std::string(KindName(kind)) + " files end in " + KindExtensions(kind));
   const std::string full = FullPath(path);
+  if (std::string why = CheckFile(path); !why.empty()) return fail(std::move(why));
   if (!AssetFile::Exists(full)) return fail("no file at " + full);
 
   std::shared_ptr<AssetBase> asset;

@@ -39,6 +39,9 @@ class AssetStore {
   // Empty when `path` is a usable assets-relative path, else why not: absolute paths, ".." parts,
   // backslashes and empty parts are refused so no content reaches outside the assets folder.
   static std::string CheckRelativePath(const std::string& path);
+  // Why the file at an assets-relative path is not read, or empty: what AssetFile refuses, and a
+  // link that leads out of the assets folder.
+  std::string CheckFile(const std::string& path) const;
   // The path ends with an extension of the kind (case-insensitive).
   static bool ExtensionFits(AssetKind kind, const std::string& path);
   static const char* KindName(AssetKind kind);        // "sprite", "audio clip", ...

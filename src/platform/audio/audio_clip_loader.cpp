@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/assets/asset_store.h"
@@ -37,16 +38,21 @@ bool ReadExact(SDL_RWops* rw, void* out, size_t n) {
   return true;
 }
 
-bool Fail(std::string* error, const std::string& path, const char* why) {
+bool Fail(std::string* error, const std::string& path, const std::string& why) {
   if (error) *error = path + ": " + why;
   return false;
 }
+
+// What the mixer plays: up to 8 channels, rates up to 384 kHz. A header beyond that is damaged
+// (a rate of 2^31) and would not decode.
+constexpr uint32_t kHighestRate = 384000;
+constexpr uint32_t kMostChannels = 8;
 
 // RIFF/WAVE: walks the chunks for "fmt " and "data"; the duration is the data's whole sample frames.
 bool ReadWav(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip& clip, std::string* error) {
   bool haveFormat = false;
   bool haveData = false;
-  uint16_t formatTag = 0, channels = 0, blockAlign = 0;
+  uint16_t formatTag = 0, channels = 0, blockAlign = 0, bits = 0;
   uint32_t rate = 0, byteRate = 0;
   uint64_t dataBytes = 0;
   unsigned char header[8];
@@ -62,6 +68,7 @@ bool ReadWav(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip&
       rate = Le32(fmt + 4);
       byteRate = Le32(fmt + 8);
       blockAlign = Le16(fmt + 12);
+      bits = Le16(fmt + 14);
       haveFormat = true;
     } else if (std::memcmp(header, "data", 4) == 0) {
       // Streamed writers leave the size at 0xFFFFFFFF: the data then runs to the end of the file.
@@ -75,6 +82,17 @@ bool ReadWav(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip&
   if (!haveFormat) return Fail(error, path, "the WAV file has no format chunk");
   if (!haveData) return Fail(error, path, "the WAV file has no sound data chunk");
   if (channels == 0 || rate == 0) return Fail(error, path, "the WAV file's format names no channels or a rate of 0 Hz");
+  if (channels > kMostChannels || rate > kHighestRate)
+    return Fail(error, path, "the WAV file's format names " + std::to_string(channels) + " channels at " +
+                                 std::to_string(rate) + " Hz (at most 8 channels and 384000 Hz play)");
+  // Plain PCM and float samples must say consistently how large they are, or no decoder reads them.
+  if (formatTag == 1 || formatTag == 3) {
+    const bool sizeKnown = formatTag == 1 ? (bits == 8 || bits == 16 || bits == 24 || bits == 32) : (bits == 32 || bits == 64);
+    if (!sizeKnown || blockAlign != channels * (bits / 8))
+      return Fail(error, path, "the WAV file's format says " + std::to_string(bits) + "-bit samples in frames of " +
+                                   std::to_string(blockAlign) + " bytes for " + std::to_string(channels) +
+                                   " channels, which do not fit together");
+  }
   if (dataBytes == 0) return Fail(error, path, "the WAV file holds no sound");
 
   clip.format = AudioFormat::Wav;
@@ -109,6 +127,19 @@ int64_t LastGranule(SDL_RWops* rw, Sint64 fileSize, uint32_t serial) {
   return -1;
 }
 
+// Whether the comment ("\x03vorbis") and setup ("\x05vorbis") headers follow in the file's first
+// 64 KiB, where every encoder puts them.
+bool HasVorbisSetup(SDL_RWops* rw, Sint64 fileSize) {
+  const Sint64 back = SDL_RWtell(rw);
+  const size_t n = static_cast<size_t>(std::min<Sint64>(fileSize > 0 ? fileSize : 65536, 65536));
+  std::string head(n, '\0');
+  const bool read = SDL_RWseek(rw, 0, RW_SEEK_SET) >= 0 && ReadExact(rw, head.data(), head.size());
+  SDL_RWseek(rw, back, RW_SEEK_SET);
+  if (!read) return false;
+  const size_t comment = head.find(std::string("\x03vorbis", 7));
+  return comment != std::string::npos && head.find(std::string("\x05vorbis", 7), comment) != std::string::npos;
+}
+
 // Ogg: the first page's packet names the codec (Vorbis or Opus) and its rate; the last page's
 // granule position counts the samples.
 bool ReadOgg(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip& clip, std::string* error) {
@@ -124,8 +155,9 @@ bool ReadOgg(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip&
     packetBytes += lacing[i];
     if (lacing[i] < 255) break;
   }
-  unsigned char packet[19] = {};
-  if (packetBytes < sizeof packet || !ReadExact(rw, packet, sizeof packet))
+  unsigned char packet[30] = {};
+  const size_t need = std::min<size_t>(packetBytes, sizeof packet);
+  if (packetBytes < 19 || !ReadExact(rw, packet, need))
     return Fail(error, path, "the Ogg file's first packet is too short for a codec header");
 
   int channels = 0;
@@ -134,6 +166,12 @@ bool ReadOgg(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip&
   if (packet[0] == 1 && std::memcmp(packet + 1, "vorbis", 6) == 0) {
     channels = packet[11];
     rate = Le32(packet + 12);
+    // The identification header's version, block sizes and framing bit, and the comment and setup
+    // headers that must follow it: a file that only starts like Vorbis has none of them right.
+    const int small = packet[28] & 0x0F, large = packet[28] >> 4;
+    if (need < 30 || Le32(packet + 7) != 0 || small < 6 || large > 13 || small > large || (packet[29] & 1) == 0)
+      return Fail(error, path, "the Ogg file's Vorbis header is damaged");
+    if (!HasVorbisSetup(rw, fileSize)) return Fail(error, path, "the Ogg file has no Vorbis comment and setup headers");
   } else if (std::memcmp(packet, "OpusHead", 8) == 0) {
     channels = packet[9];
     preSkip = Le16(packet + 10);
@@ -142,6 +180,9 @@ bool ReadOgg(SDL_RWops* rw, Sint64 fileSize, const std::string& path, AudioClip&
     return Fail(error, path, "the Ogg file holds neither Vorbis nor Opus sound");
   }
   if (channels == 0 || rate == 0) return Fail(error, path, "the Ogg file's codec header names no channels or a rate of 0 Hz");
+  if (static_cast<uint32_t>(channels) > kMostChannels || rate > kHighestRate)
+    return Fail(error, path, "the Ogg file's codec header names " + std::to_string(channels) + " channels at " +
+                                 std::to_string(rate) + " Hz (at most 8 channels and 384000 Hz play)");
 
   clip.format = AudioFormat::Ogg;
   clip.channels = channels;

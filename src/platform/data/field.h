@@ -44,6 +44,9 @@ struct FieldRef {
   const ListOps* list = nullptr;                  // List
   const RefTypeInfo* refType = nullptr;           // ObjectRef: ptr is a Ref<T>
   AssetKind assetKind = AssetKind::Sprite;        // Asset: ptr is an AssetRefBase
+  // Float, Vec2, Vec3 and lists of them: the largest magnitude content may write (0: any number a
+  // float holds). Fields whose values reach the physics or the renderer say theirs.
+  float largest = 0;
 
   HandleId GetRefId() const { return refType->getId(ptr); }   // ObjectRef only
   void SetRefId(HandleId id) const { refType->setId(ptr, id); }  // ObjectRef only; checked by the caller
@@ -120,6 +123,10 @@ FieldRef MakeFieldRef(T& value) {
   }
 }
 
+struct FieldLimit {
+  float largest;
+};
+
 // Visits every configured field of a component, base class first, in declaration order.
 class FieldVisitor {
  public:
@@ -128,4 +135,11 @@ class FieldVisitor {
 
   template <class T>
   void operator()(const char* name, T& value) { Visit(name, MakeFieldRef(value)); }
+  // A number field (or a vector or list of numbers) whose every number lies within ±largest.
+  template <class T>
+  void operator()(const char* name, T& value, FieldLimit limit) {
+    FieldRef field = MakeFieldRef(value);
+    field.largest = limit.largest;
+    Visit(name, field);
+  }
 };

@@ -1,12 +1,14 @@
 #include "platform/physics/box_collider_2d.h"
 
+#include "platform/physics/physics_units.h"
+
 #include <algorithm>
 #include <cmath>
 
 void BoxCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
-  v("size", size);
-  v("edgeRadius", edgeRadius);
+  v("size", size, FieldLimit{physics_units::kLargestLength});
+  v("edgeRadius", edgeRadius, FieldLimit{physics_units::kLargestLength});
 }
 
 void BoxCollider2D::BuildShapes(Vec2 scale, ShapeSink sink) const {

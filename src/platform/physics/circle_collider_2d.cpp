@@ -1,11 +1,13 @@
 #include "platform/physics/circle_collider_2d.h"
 
+#include "platform/physics/physics_units.h"
+
 #include <algorithm>
 #include <cmath>
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
-  v("radius", radius);
+  v("radius", radius, FieldLimit{physics_units::kLargestLength});
 }
 
 void CircleCollider2D::BuildShapes(Vec2 scale, ShapeSink sink) const {

@@ -2,6 +2,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
+#include "platform/physics/physics_units.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
 
@@ -18,7 +19,7 @@ Collider2D::~Collider2D() { PhysicsWorld::Delist(this); }
 void Collider2D::Fields(FieldVisitor& v) {
   Component::Fields(v);
   v("isTrigger", isTrigger);
-  v("offset", offset);
+  v("offset", offset, FieldLimit{physics_units::kLargestLength});
 }
 
 void Collider2D::OnEnable() { PhysicsWorld::Enlist(this); }

@@ -38,6 +38,9 @@ struct PhysicsBody {
   // Created, teleported, retyped or moved by a step since the last pass over touching pairs that
   // Box2D does not track.
   bool moved = true;
+  // A position or rotation too large for Box2D was refused and said so; said again only after a
+  // good one.
+  bool refusedLogged = false;
 };
 
 // The collider a fixture was made for (fixtures exist only while their collider is attached).

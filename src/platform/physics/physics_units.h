@@ -12,6 +12,10 @@ namespace physics_units {
 constexpr float kMetresPerUnit = 1.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
+// What a collider's or rigid body's length fields take (world units): far beyond any prop, far
+// below what overflows inside Box2D once scaled.
+constexpr float kLargestLength = 10000.0f;
+
 inline b2Vec2 ToBox2D(Vec2 worldUnits) { return {worldUnits.x * kMetresPerUnit, worldUnits.y * kMetresPerUnit}; }
 inline Vec2 FromBox2D(b2Vec2 metres) { return {metres.x / kMetresPerUnit, metres.y / kMetresPerUnit}; }
 inline float LengthToBox2D(float worldUnits) { return worldUnits * kMetresPerUnit; }

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <box2d/b2_body.h>
@@ -9,6 +10,7 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
+#include "platform/log/debug_log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
 #include "platform/object/transform.h"
@@ -24,6 +26,21 @@
 namespace pu = physics_units;
 
 namespace {
+
+// Box2D asserts on a non-finite number, and squares of huge ones overflow inside it (areas,
+// inertia, contact distances), so nothing larger than this, in metres, is handed to it: a room is
+// about ten. Content is refused far below this when it loads; this guards what code computes.
+constexpr float kLargestMetres = 1e6f;
+bool Sane(float x) { return std::isfinite(x) && std::fabs(x) <= kLargestMetres; }
+bool Sane(b2Vec2 v) { return Sane(v.x) && Sane(v.y); }
+bool Sane(Vec2 v) { return Sane(pu::ToBox2D(v)); }
+// Degrees as Box2D takes them: a huge finite angle is brought into one turn (its radians would
+// overflow Box2D's sweep), a non-finite one cannot be.
+bool SaneAngle(float degrees, float& radians) {
+  if (!std::isfinite(degrees)) return false;
+  radians = pu::AngleToBox2D(std::fabs(degrees) > 36000.0f ? std::remainder(degrees, 360.0f) : degrees);
+  return true;
+}
 
 // Components that are enabled and active but not yet taken by a physics world (none exists yet,
 // or its next sync takes them), and the live physics worlds. Never freed: components may outlive
@@ -231,12 +248,15 @@ PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
   PhysicsBody* b = record.get();
   const Transform* t = object->transform();
   b->object = object;
-  b->position = t->position().xy();
-  b->rotation = t->rotation();
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = pu::ToBox2D(b->position);
-  def.angle = pu::AngleToBox2D(b->rotation);
+  float radians = 0;
+  if (Sane(t->position().xy()) && SaneAngle(t->rotation(), radians)) {
+    b->position = t->position().xy();
+    b->rotation = t->rotation();
+    def.position = pu::ToBox2D(b->position);
+    def.angle = radians;
+  }  // else made at the origin, and the first sync says why it stays there
   def.userData.pointer = reinterpret_cast<uintptr_t>(b);
   b->body = m_box2d->CreateBody(&def);
   b->simPosition = b->body->GetPosition();
@@ -351,7 +371,18 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
   const Vec2 position = t->position().xy();
   const float rotation = t->rotation();
   if (position != b.position || rotation != b.rotation) {
-    b.body->SetTransform(pu::ToBox2D(position), pu::AngleToBox2D(rotation));
+    float radians = 0;
+    if (!Sane(position) || !SaneAngle(rotation, radians)) {
+      // The body stays where it was; the transform is the content's or a component's to mend.
+      if (!b.refusedLogged)
+        Debug::LogError("Physics: '" + b.object->name + "' is at a position or rotation too large for physics (" +
+                        std::to_string(position.x) + ", " + std::to_string(position.y) + ", " +
+                        std::to_string(rotation) + " degrees); its body stays where it was");
+      b.refusedLogged = true;
+      return;
+    }
+    b.refusedLogged = false;
+    b.body->SetTransform(pu::ToBox2D(position), radians);
     b.position = position;
     b.rotation = rotation;
     b.simPosition = b.body->GetPosition();
@@ -363,6 +394,11 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
 
 void PhysicsWorld::SyncRigidbodySettings(PhysicsBody& b, Rigidbody2D& rb) {
   b2Body* body = b.body;
+  // Values no physics can use are left unapplied (and the previous ones kept).
+  if (!std::isfinite(rb.gravityScale) || std::fabs(rb.gravityScale) > kLargestMetres) rb.gravityScale = b.gravityScale;
+  if (!Sane(rb.velocity)) rb.velocity = b.velocity;
+  if (!Sane(rb.angularVelocity)) rb.angularVelocity = b.angularVelocity;
+  if (!std::isfinite(rb.mass) || rb.mass > kLargestMetres) rb.mass = b.mass;
   if (rb.gravityScale != b.gravityScale) {
     body->SetGravityScale(rb.gravityScale);
     b.gravityScale = rb.gravityScale;
@@ -422,21 +458,33 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, Vec2 scale, const Pose2D& place)
   DropFixtures(c);
   const bool moved = !(place == Pose2D{});
   c.BuildShapes(scale, [&](const ColliderShape& shape) {
-    if (!shape.IsUsable()) return;  // too small for Box2D: nothing to hit until it grows
     b2PolygonShape polygon;
     b2CircleShape circle;
     b2FixtureDef def;
+    b2Vec2 vertices[ColliderShape::kMaxVertices];
+    bool sane = true;
     if (shape.kind == ColliderShape::Kind::Circle) {
       circle.m_p = pu::ToBox2D(moved ? place.ToWorld(shape.center) : shape.center);
       circle.m_radius = pu::LengthToBox2D(shape.radius);
+      sane = Sane(circle.m_p) && Sane(circle.m_radius);
       def.shape = &circle;
     } else {
-      b2Vec2 vertices[ColliderShape::kMaxVertices];
-      for (int i = 0; i < shape.count; ++i)
+      for (int i = 0; i < shape.count; ++i) {
         vertices[i] = pu::ToBox2D(moved ? place.ToWorld(shape.vertices[i]) : shape.vertices[i]);
-      polygon.Set(vertices, shape.count);
+        sane = sane && Sane(vertices[i]);
+      }
       def.shape = &polygon;
     }
+    if (!sane) {
+      // Too large or not a number: no fixture, so nothing to hit, until the values are mended.
+      if (!c.m_refusedLogged)
+        Debug::LogError("Physics: the " + std::string(c.TypeName()) + " of '" + c.gameObject()->name +
+                        "' is too large for physics (its size, offset or scale); it has no shape");
+      c.m_refusedLogged = true;
+      return;
+    }
+    if (!shape.IsUsable()) return;  // too small for Box2D: nothing to hit until it grows
+    if (shape.kind != ColliderShape::Kind::Circle) polygon.Set(vertices, shape.count);
     def.density = 1;
     def.friction = 0.4f;
     def.isSensor = c.isTrigger;
@@ -551,6 +599,7 @@ void PhysicsWorld::Deliver(const PendingContact& contact) {
 void PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out, int layerMask) {
   Sync();
   out.clear();
+  if (!Sane(point)) return;  // nothing is there, and Box2D's tree would assert on the box
   const b2Vec2 p = pu::ToBox2D(point);
   const b2Vec2 margin{b2_linearSlop, b2_linearSlop};
   b2AABB box;
@@ -571,6 +620,7 @@ void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::vector<Colli
   out.clear();
   const b2Vec2 c = pu::ToBox2D(center);
   const float r = pu::LengthToBox2D(radius > 0 ? radius : 0);
+  if (!Sane(c) || !Sane(r)) return;
   b2AABB box;
   box.lowerBound = c - b2Vec2(r, r);
   box.upperBound = c + b2Vec2(r, r);
@@ -590,6 +640,7 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, std::vector<RaycastHi
   const float norm = direction.Length();
   if (!(length > 0) || !(norm > 0)) return;
   const Vec2 end = origin + direction * (length / norm);
+  if (!Sane(origin) || !Sane(end)) return;
   m_rayHits.clear();
   RayQuery<RayHit> query(layerMask, m_rayHits);
   m_box2d->RayCast(&query, pu::ToBox2D(origin), pu::ToBox2D(end));

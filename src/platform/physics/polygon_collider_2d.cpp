@@ -1,10 +1,11 @@
 #include "platform/physics/polygon_collider_2d.h"
 
+#include "platform/physics/physics_units.h"
 #include "platform/physics/polygon_decomposition.h"
 
 void PolygonCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
-  v("points", points);
+  v("points", points, FieldLimit{physics_units::kLargestLength});
 }
 
 void PolygonCollider2D::BuildShapes(Vec2 scale, ShapeSink sink) const {

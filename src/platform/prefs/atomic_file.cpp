@@ -18,9 +18,24 @@ namespace {
 
 std::string Reason(const char* step, int err) { return std::string(step) + ": " + std::strerror(err); }
 
+// Something at `path` that is not a regular file (a device, a FIFO, a folder, a link): never
+// written through, renamed over or removed, whatever it is.
+bool IsSomethingElse(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 // Writes and syncs the temporary file; the bytes are on disk when this returns true.
 bool WriteSynced(const std::string& tmpPath, std::string_view bytes, std::string& error) {
+#if PLAYHOUSE_POSIX_FILES
+  // Not through a link, and never blocking on a FIFO someone put at the temporary name.
+  const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (fd >= 0 && !file) ::close(fd);
+#else
   std::FILE* file = std::fopen(tmpPath.c_str(), "wb");
+#endif
   if (!file) {
     error = Reason("cannot create temporary file", errno);
     return false;
@@ -82,8 +97,14 @@ void SyncFolderOf(const std::string& path) {
 bool AtomicFile::Replace(const std::string& path, std::string_view bytes, std::string& error,
                          bool stopBeforeRename) {
   const std::string tmpPath = TempPath(path);
+  for (const std::string* p : {&path, &tmpPath}) {
+    if (IsSomethingElse(*p)) {
+      error = "'" + *p + "' is not a regular file; left alone";
+      return false;
+    }
+  }
   if (!WriteSynced(tmpPath, bytes, error)) {
-    std::remove(tmpPath.c_str());
+    if (!IsSomethingElse(tmpPath)) std::remove(tmpPath.c_str());
     return false;
   }
   if (stopBeforeRename) {

@@ -5,11 +5,14 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_store.h"
+#include "platform/render/sprite_texture_cache.h"
 #include "platform/render/svg_header.h"
+#include "platform/scene/json_source.h"
 
 namespace {
 
@@ -29,13 +32,12 @@ bool Fail(std::string* error, std::string message) {
 }
 
 // "0.5", "[1, 2]", "\"text\"": what a value looked like, for error messages.
-std::string Shown(const Json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
-}
+std::string Shown(const Json& value) { return JsonSource::Describe(value); }
 
-bool IsFiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+// A number a float holds: 1e39 is a finite double but an infinite float.
+bool IsFiniteNumber(const Json& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 // An array of `count` finite numbers.
 bool ReadNumbers(const Json& value, size_t count, float* out) {
@@ -44,6 +46,21 @@ bool ReadNumbers(const Json& value, size_t count, float* out) {
     if (!IsFiniteNumber(value[i])) return false;
     out[i] = value[i].get<float>();
   }
+  return true;
+}
+
+// The size a PNG declares in its header (big-endian width and height after the IHDR tag).
+bool PngHeaderSize(const std::string& bytes, int& w, int& h) {
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return false;
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  const uint32_t width = word(16), height = word(20);
+  if (width > 0x7fffffff || height > 0x7fffffff) return false;
+  w = static_cast<int>(width);
+  h = static_cast<int>(height);
   return true;
 }
 
@@ -74,6 +91,20 @@ bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageS
     IMG_SetError("the file does not start like one");
   } else if (svg && check == PictureCheck::Header && ReadSvgHeaderSize(bytes, w, h)) {
     measured = true;  // a body that does not rasterise is reported at its first draw instead
+  } else if (svg && ReadSvgHeaderSize(bytes, w, h)) {
+    // The body is tried at a size within the texture budget: at its declared size a 30000 x 30000
+    // picture would take gigabytes only to be checked.
+    int tryW = w, tryH = h;
+    SpriteTextureCache::FitToBudget(tryW, tryH, 1024);
+    if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tryW, tryH)) {
+      SDL_FreeSurface(surface);
+      measured = true;
+    }
+  } else if (!svg && PngHeaderSize(bytes, w, h) &&
+             (w > SpriteTextureCache::kLargestSide || h > SpriteTextureCache::kLargestSide)) {
+    IMG_SetError("%s", ("it is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                        std::to_string(SpriteTextureCache::kLargestSide) + " a side")
+                           .c_str());
   } else if (SDL_Surface* surface = svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw)) {
     w = surface->w;
     h = surface->h;
@@ -96,10 +127,10 @@ bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageS
 
 bool ApplySpriteMeta(std::string_view text, const std::string& metaFile, Sprite& sprite, std::string* error) {
   Json root;
-  try {
-    root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    return Fail(error, metaFile + ": not valid JSON: " + e.what());
+  std::vector<std::string> parseErrors;
+  if (!JsonSource::Parse(text, metaFile, root, parseErrors)) {
+    // "FILE: line L, column C: expected ..." from the parser, said as this loader says it.
+    return Fail(error, metaFile + ": not valid JSON: " + parseErrors.front().substr(metaFile.size() + 2));
   }
   if (!root.is_object()) return Fail(error, metaFile + ": expected an object { ... }, found " + Shown(root));
 

@@ -45,7 +45,11 @@ SDL_Surface* Decode(const ImageSource& image, int& width, int& height) {
   return surface;
 }
 
-int RasterSide(int source, float scale) { return std::max(1, static_cast<int>(std::lround(source * scale))); }
+// A side rasterised at a scale, within int (the budget brings it down after).
+int RasterSide(int source, float scale) {
+  const double side = std::round(static_cast<double>(source) * scale);
+  return side >= 1e9 ? 1000000000 : std::max(1, static_cast<int>(side));
+}
 
 // Whether every pixel of `surface` is the same; its colour in `out` when so.
 bool IsFlat(SDL_Surface* surface, CachedTexture& out) {
@@ -72,6 +76,16 @@ bool IsFlat(SDL_Surface* surface, CachedTexture& out) {
 
 }  // namespace
 
+bool SpriteTextureCache::FitToBudget(int& width, int& height, int largestSide) {
+  largestSide = largestSide > 0 ? std::min(largestSide, kLargestSide) : kLargestSide;
+  const double w = width, h = height;
+  double f = std::min({1.0, largestSide / w, largestSide / h, std::sqrt(static_cast<double>(kLargestPixels) / (w * h))});
+  if (f >= 1) return false;
+  width = std::max(1, static_cast<int>(std::floor(w * f)));
+  height = std::max(1, static_cast<int>(std::floor(h * f)));
+  return true;
+}
+
 // Textures are not destroyed here: the renderer may already be gone (and took them with it); if it
 // lives on, it frees them when it goes.
 SpriteTextureCache::~SpriteTextureCache() = default;
@@ -83,7 +97,11 @@ void SpriteTextureCache::SetRenderer(SDL_Renderer* renderer, int generation) {
   m_renderer = renderer;
   m_generation = generation;
   SDL_RendererInfo info{};
-  m_software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool known = renderer && SDL_GetRendererInfo(renderer, &info) == 0;
+  m_software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The software renderer names no limit (0); a GPU's is often 8192 or 16384.
+  const int reported = known ? std::min(info.max_texture_width, info.max_texture_height) : 0;
+  m_largestSide = reported > 0 ? std::min(reported, kLargestSide) : kLargestSide;
 }
 
 CachedTexture SpriteTextureCache::Get(const Sprite& sprite, float screenPixelsPerUnit) {
@@ -124,7 +142,33 @@ CachedTexture SpriteTextureCache::GetSized(const ImageSource& image, int width, 
 
 CachedTexture SpriteTextureCache::Create(const ImageSource& image, int width, int height, const std::string& name,
                                          bool& failed) {
+  int askedWidth = width, askedHeight = height;
+  bool shrunk = image.format == ImageFormat::Svg && FitToBudget(width, height, m_largestSide);
   SDL_Surface* surface = Decode(image, width, height);
+  if (surface && image.format != ImageFormat::Svg) {
+    // A PNG decodes at its own size; one too large for a texture is scaled down once here.
+    int w = surface->w, h = surface->h;
+    askedWidth = w;
+    askedHeight = h;
+    if (FitToBudget(w, h, m_largestSide)) {
+      SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      if (smaller) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(surface, nullptr, smaller, nullptr);
+      }
+      SDL_FreeSurface(surface);
+      surface = smaller;
+      width = w;
+      height = h;
+      shrunk = true;
+    }
+  }
+  if (shrunk && !m_shrunkSaid[image.serial]) {
+    m_shrunkSaid[image.serial] = true;
+    Debug::LogWarning(name + ": a picture of " + std::to_string(askedWidth) + " x " + std::to_string(askedHeight) +
+                      " pixels is larger than a texture may be; drawn from " + std::to_string(width) + " x " +
+                      std::to_string(height) + " scaled up");
+  }
   if (!surface) {
     failed = true;
     Debug::LogError("cannot draw " + name + ": " + IMG_GetError());

@@ -30,6 +30,15 @@ struct CachedTexture {
 
 class SpriteTextureCache {
  public:
+  // No texture is made larger than this many pixels (4 bytes each) nor, on a side, than the
+  // renderer takes (kLargestSide when it names no limit): a bigger picture is rasterised to fit
+  // and drawn scaled up, which a huge SVG, a camera zoomed far in or a very wide UI image asks for.
+  static constexpr long long kLargestPixels = 4096LL * 4096;
+  static constexpr int kLargestSide = 8192;
+  // Shrinks `width` × `height` (keeping its shape) to fit `largestSide` and kLargestPixels;
+  // true when it had to.
+  static bool FitToBudget(int& width, int& height, int largestSide = kLargestSide);
+
   SpriteTextureCache() = default;
   ~SpriteTextureCache();
   SpriteTextureCache(const SpriteTextureCache&) = delete;
@@ -92,6 +101,8 @@ class SpriteTextureCache {
   SDL_Renderer* m_renderer = nullptr;
   int m_generation = 0;
   bool m_software = false;  // SDL's software renderer (headless runs, screenshots)
+  int m_largestSide = kLargestSide;  // the renderer's, within kLargestSide
+  std::unordered_map<uint64_t, bool> m_shrunkSaid;  // pictures whose shrinking was logged, by serial
   std::unordered_map<Key, Entry, KeyHash> m_entries;
   // Pictures found to be one flat colour, by serial: any other scale of them is that same texture,
   // so a shade stretched over the screen is rasterised once, small.

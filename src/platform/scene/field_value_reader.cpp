@@ -1,6 +1,9 @@
 #include "platform/scene/field_value_reader.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "platform/assets/asset_store.h"
@@ -11,14 +14,41 @@ using nlohmann::json;
 
 namespace {
 
-// [n1, n2, ...] with between minCount and maxCount numbers.
-bool Numbers(const json& v, size_t minCount, size_t maxCount, float* out) {
-  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
-  }
+// A number that is a finite float within ±largest (0: any finite float). 1e39 is a double but
+// becomes infinity as a float, which nothing downstream can use.
+bool Number(const json& v, float largest, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  const double limit = largest > 0 ? largest : std::numeric_limits<float>::max();
+  if (!(std::fabs(d) <= limit)) return false;
+  out = static_cast<float>(d);
   return true;
+}
+
+// [n1, n2, ...] with between minCount and maxCount numbers, each as Number takes it.
+bool Numbers(const json& v, size_t minCount, size_t maxCount, float* out, float largest = 0) {
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!Number(v[i], largest, out[i])) return false;
+  return true;
+}
+
+// What an error adds when the value has the right shape but a number out of range; nothing when
+// the shape itself is wrong, which the expected shape says on its own.
+// minCount 0: a number alone; otherwise an array of minCount to maxCount numbers (and, with
+// orNumber, a number alone too).
+std::string Within(const json& v, float largest, size_t minCount = 0, size_t maxCount = 0, bool orNumber = false) {
+  const bool numbers = (v.is_number() && (minCount == 0 || orNumber)) ||
+                       (minCount > 0 && v.is_array() && v.size() >= minCount && v.size() <= maxCount && std::all_of(v.begin(), v.end(), [](const json& x) {
+                                           return x.is_number();
+                                         }));
+  if (!numbers) return "";
+  const char* each = v.is_array() ? " with each" : "";
+  if (largest <= 0) return std::string(each) + " that a float holds";
+  std::string text = std::to_string(largest);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return std::string(each) + " from -" + text + " to " + text;
 }
 
 std::string EnumNames(const EnumInfo& info) {
@@ -53,18 +83,19 @@ void FieldValueReader::Fail(const std::string& pointer, std::string_view expecte
 }
 
 bool FieldValueReader::ReadNumber(const json& value, const std::string& pointer, float& out) {
-  if (!value.is_number()) {
-    Fail(pointer, "a number", &value);
+  float read = 0;
+  if (!Number(value, kLargestRotation, read)) {
+    Fail(pointer, "a number" + Within(value, kLargestRotation), &value);
     return false;
   }
-  out = value.get<float>();
+  out = read;
   return true;
 }
 
 bool FieldValueReader::ReadPosition(const json& value, const std::string& pointer, Vec3& out) {
   float n[3] = {0, 0, 0};
-  if (!Numbers(value, 2, 3, n)) {
-    Fail(pointer, "[x, y] or [x, y, z]", &value);
+  if (!Numbers(value, 2, 3, n, kLargestPosition)) {
+    Fail(pointer, "[x, y] or [x, y, z]" + Within(value, kLargestPosition, 2, 3), &value);
     return false;
   }
   out = {n[0], n[1], n[2]};
@@ -72,14 +103,14 @@ bool FieldValueReader::ReadPosition(const json& value, const std::string& pointe
 }
 
 bool FieldValueReader::ReadScale(const json& value, const std::string& pointer, Vec3& out) {
-  if (value.is_number()) {
-    const float s = value.get<float>();
+  float s = 0;
+  if (Number(value, kLargestScale, s)) {
     out = {s, s, s};
     return true;
   }
   float n[3] = {1, 1, 1};
-  if (!Numbers(value, 2, 3, n)) {
-    Fail(pointer, "a number or [x, y] or [x, y, z]", &value);
+  if (!Numbers(value, 2, 3, n, kLargestScale)) {
+    Fail(pointer, "a number or [x, y] or [x, y, z]" + Within(value, kLargestScale, 2, 3, /*orNumber*/ true), &value);
     return false;
   }
   out = {n[0], n[1], n[2]};
@@ -133,10 +164,12 @@ void FieldValueReader::Read(const FieldRef& f, const json& v, const std::string&
       *static_cast<int*>(f.ptr) = v.get<int>();
       return;
     }
-    case FieldKind::Float:
-      if (!v.is_number()) return Fail(pointer, "a number", &v);
-      *static_cast<float*>(f.ptr) = v.get<float>();
+    case FieldKind::Float: {
+      float n = 0;
+      if (!Number(v, f.largest, n)) return Fail(pointer, "a number" + Within(v, f.largest), &v);
+      *static_cast<float*>(f.ptr) = n;
       return;
+    }
     case FieldKind::String:
       if (!v.is_string()) return Fail(pointer, "a string", &v);
       *static_cast<std::string*>(f.ptr) = v.get<std::string>();
@@ -149,13 +182,13 @@ void FieldValueReader::Read(const FieldRef& f, const json& v, const std::string&
     }
     case FieldKind::Vec2: {
       float n[2];
-      if (!Numbers(v, 2, 2, n)) return Fail(pointer, "[x, y]", &v);
+      if (!Numbers(v, 2, 2, n, f.largest)) return Fail(pointer, "[x, y]" + Within(v, f.largest, 2, 2), &v);
       *static_cast<Vec2*>(f.ptr) = {n[0], n[1]};
       return;
     }
     case FieldKind::Vec3: {
       float n[3] = {0, 0, 0};
-      if (!Numbers(v, 2, 3, n)) return Fail(pointer, "[x, y] or [x, y, z]", &v);
+      if (!Numbers(v, 2, 3, n, f.largest)) return Fail(pointer, "[x, y] or [x, y, z]" + Within(v, f.largest, 2, 3), &v);
       *static_cast<Vec3*>(f.ptr) = {n[0], n[1], n[2]};
       return;
     }
@@ -167,7 +200,11 @@ void FieldValueReader::Read(const FieldRef& f, const json& v, const std::string&
       if (!v.is_array()) return Fail(pointer, "an array", &v);
       f.list->resize(f.ptr, v.size());
       // Elements are read after the resize, so their addresses stay valid for the second pass.
-      for (size_t i = 0; i < v.size(); ++i) Read(f.list->element(f.ptr, i), v[i], JsonSource::Child(pointer, i));
+      for (size_t i = 0; i < v.size(); ++i) {
+        FieldRef element = f.list->element(f.ptr, i);
+        if (element.largest <= 0) element.largest = f.largest;
+        Read(element, v[i], JsonSource::Child(pointer, i));
+      }
       return;
     }
     case FieldKind::ObjectRef:

@@ -45,6 +45,12 @@ class FieldValueReader {
 
   void Read(const FieldRef& field, const nlohmann::json& value, const std::string& pointer);
 
+  // What the object-level keys take: far beyond any room (about ten units tall), far below what
+  // overflows once parents' scales and rotations are composed.
+  static constexpr float kLargestPosition = 100000;  // world units
+  static constexpr float kLargestScale = 10000;
+  static constexpr float kLargestRotation = 1000000;  // degrees
+
   // The object-level keys: [x, y] or [x, y, z]; a number or [x, y(, z)] for a scale.
   bool ReadPosition(const nlohmann::json& value, const std::string& pointer, Vec3& out);
   bool ReadScale(const nlohmann::json& value, const std::string& pointer, Vec3& out);

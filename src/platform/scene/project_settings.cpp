@@ -4,6 +4,7 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_store.h"
+#include "platform/device/url_text.h"
 #include "platform/scene/json_source.h"
 
 using nlohmann::json;
@@ -159,6 +160,10 @@ std::optional<ProjectSettings> ProjectSettings::Parse(std::string_view text, con
   if (const json* form = r.Require(root, "", "storeLinkForm", "an address containing {id}")) {
     if (r.String(form, "/storeLinkForm", s.m_storeLinkForm) && s.m_storeLinkForm.find("{id}") == std::string::npos)
       r.Fail("/storeLinkForm", "an address containing {id}", form);
+    // Only a web address is ever opened: any other form (file:///...) would be refused at the
+    // moment a child reaches the store, so it is refused here, where an author sees it.
+    else if (!IsWebAddress(s.m_storeLinkForm))
+      r.Fail("/storeLinkForm", "a web address (http:// or https://, no spaces) containing {id}", form);
   }
   r.Resolution(r.Require(root, "", "designResolution", "[width, height]"), s.m_designResolution);
   r.Scenes(r.Require(root, "", "scenes", "an array of { \"name\", \"file\" }"), s.m_scenes);

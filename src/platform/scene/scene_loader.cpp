@@ -39,6 +39,13 @@ const std::vector<std::string_view> kIncludeKeys = {"include", "name",     "tag"
 // What an include may change of an object inside the template ("inside": { "A/B": {...} }); its
 // components' fields are changed by entries that name the component ("A/B#Type").
 const std::vector<std::string_view> kInsideKeys = {"tag", "layer", "active", "position", "rotation", "scale"};
+// A scene expands its includes into at most this many objects: templates that each include the
+// next twice double at every level, and would fill the memory long before they end. The largest
+// room holds a few hundred.
+constexpr size_t kMaxObjects = 50000;
+// Includes nested deeper than this are refused; content nests a handful.
+constexpr size_t kMaxIncludeDepth = 32;
+
 // The keys next to "include" that change its root object, which only a template with one root has.
 const std::vector<std::string_view> kRootKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
 
@@ -140,6 +147,8 @@ class SceneBuild {
   std::map<std::string, std::unique_ptr<json>> m_documents;
   std::set<std::string> m_missingDocuments;
   std::vector<std::string> m_includeStack;  // for cycles: the files being expanded, outermost first
+  size_t m_objectEntries = 0;               // object entries read so far, includes expanded
+  bool m_tooManyObjects = false;
   std::vector<FieldValueReader::PendingRef> m_refs;
   FieldValueReader m_reader;
 };
@@ -208,6 +217,11 @@ const json* SceneBuild::Document(const std::string& path, bool& missing) {
   }
   if (auto it = m_documents.find(path); it != m_documents.end()) return it->second.get();
   std::string text;
+  if (std::string why = m_assets.CheckFile(path); !why.empty()) {
+    m_errors.push_back(JsonSource::Error(path, "", "a regular file inside the assets folder", why));
+    m_documents[path] = nullptr;
+    return nullptr;
+  }
   if (!AssetFile::Read(m_assets.FullPath(path), text)) {
     m_missingDocuments.insert(path);
     missing = true;
@@ -237,6 +251,12 @@ GameObject* SceneBuild::BuildInclude(const json& pathValue, const std::string& p
     for (auto it = std::find(m_includeStack.begin(), m_includeStack.end(), path); it != m_includeStack.end(); ++it)
       cycle += *it + " -> ";
     Fail(ctx, pathPointer, "an include that does not lead back to a file being included", "the cycle " + cycle + path);
+    return nullptr;
+  }
+  if (m_includeStack.size() >= kMaxIncludeDepth) {
+    Fail(ctx, pathPointer, "includes nested at most " + std::to_string(kMaxIncludeDepth) + " deep",
+         JsonSource::Describe(pathValue) + " (included from " + m_includeStack.back() + ", " +
+             std::to_string(m_includeStack.size()) + " files deep)");
     return nullptr;
   }
   bool missing = false;
@@ -378,6 +398,14 @@ void SceneBuild::DropPendingRefs(const FieldRef& field) {
 
 GameObject* SceneBuild::BuildObject(const json& entry, const std::string& pointer, Transform* parent, size_t ctx) {
   Use(ctx);
+  if (++m_objectEntries > kMaxObjects) {
+    // Said once, where the limit was passed; nothing more is built, so the load ends soon.
+    if (!m_tooManyObjects)
+      Fail(ctx, pointer, "a scene of at most " + std::to_string(kMaxObjects) + " objects with its includes expanded",
+           "more (includes that multiply?)");
+    m_tooManyObjects = true;
+    return nullptr;
+  }
   if (!entry.is_object()) {
     Fail(ctx, pointer, "an object: { \"name\": ..., ... }", &entry);
     return nullptr;

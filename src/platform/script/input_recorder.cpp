@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
+#include "platform/device/device_services.h"
 #include "platform/object/scene.h"
 #include "platform/world/world.h"
 
@@ -28,6 +30,10 @@ void InputRecorder::Begin() {
   const Scene& scene = m_world.activeScene();
   const bool byName = scene.buildIndex() >= 0 || scene.path().empty();
   m_text += "scene " + (byName ? scene.name() : scene.path()) + "\n";
+  // Pixels mean a place only with the window they were taken in; a replay at another size moves
+  // them (script_parser.h). The default size goes unsaid, so recordings made at it read as before.
+  const int w = m_world.device().ScreenWidth(), h = m_world.device().ScreenHeight();
+  if (w != 1280 || h != 720) m_text += "window " + std::to_string(w) + " " + std::to_string(h) + "\n";
   m_framesSinceEvent = 0;
   m_recordedFinger = -1;
   m_skippedEvents = 0;

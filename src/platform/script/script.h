@@ -12,6 +12,7 @@ enum class ScriptCommandKind {
   Expect, ExpectField, ExpectState, ExpectScene, ExpectPref, ExpectLog, ExpectTimescale, ExpectSound, ExpectNoSound,
   Shot,
   FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp, BackKeyEvent, FocusLost,
+  Window,
 };
 
 struct ScriptCommand {
@@ -26,6 +27,8 @@ struct ScriptCommand {
   float seconds = 0;       // drag, drag-object, wait
   int count = 0;           // wait-frames; expect-pref's value
   float number = 0;        // expect-timescale
+  int width = 0;           // window: the size, in pixels, the points in px were written for
+  int height = 0;
 };
 
 struct Script {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/scene/scene_path.h"
 #include "platform/script/expect_properties.h"
@@ -31,12 +32,19 @@ std::vector<Word> SplitWords(std::string_view line) {
   return words;
 }
 
+// What a script may ask for: an hour of game time in one command (every frame of it is played),
+// and points far beyond any screen. Larger ones are mistakes that would run for days or overflow.
+constexpr float kLongestSeconds = 3600;
+constexpr int kMostFrames = 216000;  // an hour at 60 frames a second
+constexpr float kFarthestCoordinate = 1000000;
+
 bool ParseFloat(std::string_view text, float& out) {
   const std::string s(text);
   if (s.empty()) return false;
   char* end = nullptr;
   const double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+  // A double such as 1e39 is finite but no float: it would become infinity.
+  if (end != s.c_str() + s.size() || !(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
   out = static_cast<float>(v);
   return true;
 }
@@ -49,6 +57,20 @@ bool ParseInt(std::string_view text, int& out) {
   if (end != s.c_str() + s.size() || v < -2147483647L - 1 || v > 2147483647L) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// Screenshots land only in the demo's or the script's output folder: a name that starts elsewhere
+// or climbs out of it would write (and make folders) anywhere.
+std::string ShotPathProblem(std::string_view name) {
+  if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':')) return "an absolute path";
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return "it climbs out with ..";
+    start = end + 1;
+  }
+  return {};
 }
 
 // One line's parse: the words, and the errors it reports with the line's prefix.
@@ -94,8 +116,12 @@ class LineParser {
 
 bool LineParser::Coordinate(std::string_view text, float& value, bool& pixels) {
   pixels = text.size() > 2 && text.substr(text.size() - 2) == "px";
-  if (ParseFloat(pixels ? text.substr(0, text.size() - 2) : text, value)) return true;
-  return Fail(std::string(m_words[0].text) + ": \"" + std::string(text) + "\" is not a number");
+  if (!ParseFloat(pixels ? text.substr(0, text.size() - 2) : text, value))
+    return Fail(std::string(m_words[0].text) + ": \"" + std::string(text) + "\" is not a number");
+  if (std::fabs(value) > kFarthestCoordinate)
+    return Fail(std::string(m_words[0].text) + ": coordinates must be from -1000000 to 1000000, got \"" +
+                std::string(text) + "\"");
+  return true;
 }
 
 bool LineParser::Point(size_t xArg, PointerPoint& out) {
@@ -113,6 +139,8 @@ bool LineParser::Seconds(size_t arg, float& out) {
   const std::string command(m_words[0].text);
   if (!ParseFloat(Arg(arg), out)) return Fail(command + ": \"" + std::string(Arg(arg)) + "\" is not a number");
   if (out < 0) return Fail(command + ": seconds must not be negative, got \"" + std::string(Arg(arg)) + "\"");
+  if (out > kLongestSeconds)
+    return Fail(command + ": seconds must be at most 3600 (an hour), got \"" + std::string(Arg(arg)) + "\"");
   return true;
 }
 
@@ -228,7 +256,12 @@ bool LineParser::Parse(ScriptCommand& c) {
   for (const NameCommand& n : kNameCommands) {
     if (command != n.name) continue;
     c.kind = n.kind;
-    return Name(c.name, n.usage);
+    if (!Name(c.name, n.usage)) return false;
+    if (c.kind == K::Shot) {
+      const std::string why = ShotPathProblem(c.name);
+      if (!why.empty()) return Fail("shot: expected a file inside the output folder, got \"" + c.name + "\" (" + why + ")");
+    }
+    return true;
   }
   if (command == "drag") {
     c.kind = K::Drag;
@@ -250,6 +283,16 @@ bool LineParser::Parse(ScriptCommand& c) {
     if (!Count(1, "N")) return false;
     if (!ParseInt(Arg(0), c.count) || c.count < 0)
       return Fail("wait-frames: expected a whole number of frames, got \"" + std::string(Arg(0)) + "\"");
+    if (c.count > kMostFrames)
+      return Fail("wait-frames: frames must be at most 216000 (an hour), got \"" + std::string(Arg(0)) + "\"");
+    return true;
+  }
+  if (command == "window") {
+    c.kind = K::Window;
+    if (!Count(2, "W H")) return false;
+    if (!ParseInt(Arg(0), c.width) || !ParseInt(Arg(1), c.height) || c.width < 64 || c.height < 64 ||
+        c.width > 8192 || c.height > 8192)
+      return Fail("window: expected a width and a height in pixels from 64 to 8192, got \"" + Rest() + "\"");
     return true;
   }
   if (command == "key") {

@@ -32,11 +32,16 @@
 //   expect-sound CLIP               CLIP (an assets path) played, as a main clip or a one-shot, since
 //                                   the last sound check; the next check starts after that play
 //   expect-no-sound                 nothing played since the last sound check (sound_checks.h)
-//   shot FILE                       a screenshot
+//   shot FILE                       a screenshot, inside the output folder (no absolute path, no ..)
+//   window W H                      the points in px that follow were written for a W x H window
+//                                   (what the recorder writes when the window is not 1280 x 720):
+//                                   a replay at another size moves them to the same place on the
+//                                   screen's height, about its centre, as the camera shows the world
 //   finger-down X Y, finger-move X Y, finger-up X Y, finger-cancel,
 //   mouse-down X Y, mouse-move X Y, mouse-up X Y, back-key, focus-lost
 //                                   feed one event, no frame runs (what the recorder writes)
 //
+// Seconds are at most 3600, wait-frames at most 216000, coordinates within ±1000000.
 // X and Y are world units, or pixels (origin bottom-left) when both carry "px": `tap 640px 360px`.
 //
 // The types, classes, fields and clips that `expect PATH#Type`, `expect-state` and `expect-sound`

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/device/device_services.h"
 #include "platform/input/input.h"
 #include "platform/log/log_capture.h"
 #include "platform/object/game_object.h"
@@ -94,6 +95,17 @@ ScriptResult ScriptRunner::Start(const Script& script, const std::vector<std::st
   return result;
 }
 
+PointerPoint ScriptRunner::OnThisScreen(const PointerPoint& p) const {
+  if (!p.pixels || m_writtenHeight <= 0) return p;
+  const DeviceServices& device = m_driver.world().device();
+  const float w = static_cast<float>(device.ScreenWidth()), h = static_cast<float>(device.ScreenHeight());
+  if (w == m_writtenWidth && h == m_writtenHeight) return p;
+  // The camera keeps its vertical size and shows more or less width about its centre, so a place
+  // keeps its share of the height and its distance from the centre in those units.
+  const float k = h / static_cast<float>(m_writtenHeight);
+  return ScreenPoint{(p.value.x - 0.5f * static_cast<float>(m_writtenWidth)) * k + 0.5f * w, p.value.y * k};
+}
+
 std::string ScriptRunner::Execute(const ScriptCommand& c, FieldExpectation* field) {
   using K = ScriptCommandKind;
   World& world = m_driver.world();
@@ -106,8 +118,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& c, FieldExpectation* fiel
       m_driver.StepFrame();
       return "";
     }
-    case K::Tap: m_pointer.Tap(c.from); return "";
-    case K::Drag: m_pointer.Drag(c.from, c.to, c.seconds); return "";
+    case K::Tap: m_pointer.Tap(OnThisScreen(c.from)); return "";
+    case K::Drag: m_pointer.Drag(OnThisScreen(c.from), OnThisScreen(c.to), c.seconds); return "";
     case K::Press:
     case K::DragObject: {
       GameObject* object = FindObjectByPath(world, c.name);
@@ -155,15 +167,19 @@ std::string ScriptRunner::Execute(const ScriptCommand& c, FieldExpectation* fiel
       return m_driver.Screenshot(c.name, error) ? "" : "shot " + c.name + ": " + error;
     }
     // The recorder's commands feed one event and run no frame, exactly as it was fed.
-    case K::FingerDown: input.FingerDown(VirtualPointer::kFingerId, c.from.ToPixels(mapping)); return "";
-    case K::FingerMove: input.FingerMove(VirtualPointer::kFingerId, c.from.ToPixels(mapping)); return "";
-    case K::FingerUp: input.FingerUp(VirtualPointer::kFingerId, c.from.ToPixels(mapping)); return "";
+    case K::FingerDown: input.FingerDown(VirtualPointer::kFingerId, OnThisScreen(c.from).ToPixels(mapping)); return "";
+    case K::FingerMove: input.FingerMove(VirtualPointer::kFingerId, OnThisScreen(c.from).ToPixels(mapping)); return "";
+    case K::FingerUp: input.FingerUp(VirtualPointer::kFingerId, OnThisScreen(c.from).ToPixels(mapping)); return "";
     case K::FingerCancel: input.FingerCancel(VirtualPointer::kFingerId); return "";
-    case K::MouseDown: input.MouseButton(true, c.from.ToPixels(mapping)); return "";
-    case K::MouseMove: input.MouseMove(c.from.ToPixels(mapping)); return "";
-    case K::MouseUp: input.MouseButton(false, c.from.ToPixels(mapping)); return "";
+    case K::MouseDown: input.MouseButton(true, OnThisScreen(c.from).ToPixels(mapping)); return "";
+    case K::MouseMove: input.MouseMove(OnThisScreen(c.from).ToPixels(mapping)); return "";
+    case K::MouseUp: input.MouseButton(false, OnThisScreen(c.from).ToPixels(mapping)); return "";
     case K::BackKeyEvent: input.BackKey(); return "";
     case K::FocusLost: input.FocusLost(); return "";
+    case K::Window:
+      m_writtenWidth = c.width;
+      m_writtenHeight = c.height;
+      return "";
   }
   return "";
 }

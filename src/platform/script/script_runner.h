@@ -40,8 +40,13 @@ class ScriptRunner {
   // prepared check of an expect-field or expect-state line.
   std::string Execute(const ScriptCommand& c, FieldExpectation* field);
   std::string ExpectObject(const ScriptCommand& c);
+  // A point in px as written for the window of the last `window` line, moved to the same place
+  // on this screen; world points and scripts without that line are left as they are.
+  PointerPoint OnThisScreen(const PointerPoint& p) const;
 
   ScriptDriver& m_driver;
   VirtualPointer m_pointer;
   SoundChecks m_sounds;  // kept across scripts, like the log's expect-log cursor
+  int m_writtenWidth = 0;  // the window the script's px points were written for (0: this one)
+  int m_writtenHeight = 0;
 };

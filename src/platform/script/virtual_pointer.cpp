@@ -1,6 +1,7 @@
 #include "platform/script/virtual_pointer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/input/input.h"
@@ -10,8 +11,10 @@
 
 int FramesFor(float seconds, float frameSeconds) {
   if (!(seconds > 0) || !(frameSeconds > 0)) return 0;
-  // 0.5 / (1/60.f) comes out a hair above 30; that hair is not another frame.
-  return static_cast<int>(std::ceil(double(seconds) / double(frameSeconds) - 1e-3));
+  // 0.5 / (1/60.f) comes out a hair above 30; that hair is not another frame. A count past int
+  // would wrap into one step (the parser keeps scripts far below it).
+  const double frames = std::ceil(double(seconds) / double(frameSeconds) - 1e-3);
+  return frames >= double(INT_MAX) ? INT_MAX : static_cast<int>(frames);
 }
 
 Input& VirtualPointer::input() { return m_driver.world().input(); }

@@ -189,6 +189,17 @@ TEST(AudioClipLoaderTest, MissingAndBrokenFilesGiveAnErrorThatNamesTheFile) {
       {"no_format.wav", Riff(Chunk("data", "abcd")), "has no format chunk"},
       {"other_codec.ogg", OggPage(2, 0, 1, 0, std::string("\x80theora") + std::string(20, '\0')),
        "holds neither Vorbis nor Opus"},
+      // Headers no decoder reads, which used to pass the check.
+      {"zero_bits.wav", Riff(Fmt(1, 1, 8000, 0) + Chunk("data", "abcd")), "says 0-bit samples in frames of 0 bytes"},
+      {"frame_mismatch.wav", Riff(Chunk("fmt ", std::string("\x01\x00\x02\x00\x40\x1f\x00\x00\x00\x7d\x00\x00\x02\x00\x10\x00", 16)) +
+                                  Chunk("data", "abcd")),
+       "says 16-bit samples in frames of 2 bytes for 2 channels"},
+      {"huge_rate.wav", Riff(Fmt(1, 1, 0x80000000u, 16) + Chunk("data", "abcd")),
+       "names 1 channels at 2147483648 Hz (at most 8 channels and 384000 Hz play)"},
+      {"junk.ogg", OggPage(2, 0, 1, 0, std::string("\x01vorbis", 7) + std::string(23, '\x55')), "Vorbis header is damaged"},
+      {"no_setup.ogg",
+       OggPage(2, 0, 1, 0, std::string("\x01vorbis\0\0\0\0\x01\x22\x56\0\0", 16) + std::string(12, '\0') + "\xb8\x01"),
+       "has no Vorbis comment and setup headers"},
   };
   TempDir dir;
   for (const FileCase& c : written) {

@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "platform/log/debug_log.h"
+
+#include <sys/stat.h>
 
 // A fresh temporary folder per test for preference files, removed afterwards.
 class PreferencesTest : public testing::Test {
@@ -340,3 +343,79 @@ TEST_F(PreferencesTest, DefaultPathIsInTheUserDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Playhouse" / "playhouse"));
 }
 #endif
+
+// The path given may hold anything: only a regular file is ours. The rest is named in the log,
+// never renamed, replaced or written through, and the game plays on with its values in memory.
+TEST_F(PreferencesTest, WhatIsNotARegularFileIsLeftAloneAndTheStoreLivesInMemory) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    std::filesystem::file_type type;  // what stays at the path (seen without following links)
+  };
+  const Case cases[] = {
+      {"a FIFO (opening it would wait forever)", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo},
+      {"a link to a device read as empty", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+       std::filesystem::file_type::symlink},
+      {"a link to an endless device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       std::filesystem::file_type::symlink},
+      {"a link that leads nowhere", [](const std::string& p) { std::filesystem::create_symlink("gone.txt", p); },
+       std::filesystem::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_path);
+    c.make(m_path);
+    LogCapture log(true);
+    Preferences prefs(m_path);
+    EXPECT_FALSE(prefs.Load());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("'" + m_path + "'"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("defaults kept in memory only"), std::string::npos) << log.Lines()[0].text;
+    prefs.SetInt("Stars", 4);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(prefs.GetInt("Stars"), 4) << "the run keeps its values";
+    EXPECT_EQ(std::filesystem::symlink_status(m_path).type(), c.type) << "left as it was";
+    EXPECT_FALSE(Exists(m_path + ".corrupt-1"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_path + ".tmp")));
+  }
+}
+
+TEST_F(PreferencesTest, AFileTooLargeToBeOursIsLeftAlone) {
+  const std::string big = "playhouse-prefs 1\n" + std::string(Preferences::kLargestFile, '#');
+  WriteBytes(m_path, big);
+  LogCapture log(true);
+  Preferences prefs(m_path);
+  EXPECT_FALSE(prefs.Load());
+  prefs.SetInt("Stars", 1);
+  EXPECT_FALSE(prefs.Flush());
+  EXPECT_EQ(ReadBytes(m_path), big);
+  EXPECT_FALSE(Exists(m_path + ".corrupt-1"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("larger than"), std::string::npos) << log.Lines()[0].text;
+}
+
+TEST_F(PreferencesTest, ALinkToARegularFileIsFollowedAndStaysALink) {
+  const std::string real = (m_folder / "kept.txt").string();
+  WriteBytes(real, "playhouse-prefs 1\nStars = 2\n");
+  std::filesystem::create_symlink(real, m_path);
+  Preferences prefs(m_path);
+  ASSERT_TRUE(prefs.Load());
+  EXPECT_EQ(prefs.GetInt("Stars"), 2);
+  prefs.SetInt("Stars", 3);
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_TRUE(std::filesystem::is_symlink(m_path));
+  EXPECT_EQ(ReadBytes(real), "playhouse-prefs 1\nStars = 3\n");
+}
+
+TEST_F(PreferencesTest, AFlushNeverWritesThroughSomethingAtTheTemporaryName) {
+  Preferences prefs(m_path);
+  ASSERT_TRUE(prefs.Load());
+  ASSERT_EQ(::mkfifo((m_path + ".tmp").c_str(), 0600), 0);
+  prefs.SetInt("Stars", 5);
+  LogCapture log(true);
+  EXPECT_FALSE(prefs.Flush());  // and does not wait on the FIFO
+  EXPECT_TRUE(prefs.IsDirty());
+  EXPECT_EQ(std::filesystem::symlink_status(m_path + ".tmp").type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(Exists(m_path));
+}

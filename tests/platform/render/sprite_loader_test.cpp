@@ -65,6 +65,8 @@ TEST(SpriteLoader, SidecarProblemsNameTheFileAndTheField) {
   };
   const Case cases[] = {
       {"{ \"pivot\": [0.5, 0", "not valid JSON"},
+      {"{ \"pivot\": [1e400, 0] }", "not valid JSON: line 1, column 13: expected a number a double can hold, found 1e400"},
+      {"{ \"pixelsPerUnit\": 1e39 }", "pixelsPerUnit: expected a number above 0, found 1e+39"},
       {"[1, 2]", "expected an object"},
       {"{ \"pixelsPerUnit\": 0 }", "pixelsPerUnit: expected a number above 0, found 0"},
       {"{ \"pixelsPerUnit\": \"100\" }", "pixelsPerUnit: expected a number above 0, found \"100\""},

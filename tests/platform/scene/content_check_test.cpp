@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_registry.h"
+#include "platform/assets/asset_store.h"
+#include "platform/audio/audio_clip_loader.h"
 #include "platform/data/component_registry.h"
 #include "platform/scene/content_check.h"
 #include "platform/world/platform_registry.h"
@@ -113,6 +115,50 @@ TEST_F(ContentCheckTest, BrokenSettingsOrAMissingCatalogueFileAreReported) {
             (std::vector<std::string>{
                 R"(project.json: /tags: expected a list that contains "Untagged", found ["MainCamera","Ground","Character","Balloon","trash","han...)"}))
       << "without usable settings only their problems are reported";
+}
+
+// Numbers a double or a float cannot hold, and values too large for the physics, used to pass the
+// check (or abort it) and then abort the game.
+TEST_F(ContentCheckTest, NumbersTooLargeAreCheckErrorsNotAnAbort) {
+  WriteText(copy / "scenes/extra/huge.json", "{ \"objects\": [{ \"name\": \"A\",\n  \"position\": [1e400, 0] }] }");
+  WriteText(copy / "scenes/extra/wide.json",
+            R"({ "objects": [{ "name": "B", "components": [{ "type": "CircleCollider2D", "radius": 1e39 }] }] })");
+  EXPECT_EQ(CheckContent(copy.string(), registry),
+            (std::vector<std::string>{
+                "scenes/extra/huge.json: line 2, column 16: expected a number a double can hold, found 1e400",
+                "scenes/extra/wide.json: /objects/0/components/0/radius: expected a number from -10000 to 10000, found 1e+39",
+            }));
+  Edit(copy / "project.json", R"("designResolution": [)", R"("designResolution": [1e400, )");
+  const std::vector<std::string> settings = CheckContent(copy.string(), registry);
+  ASSERT_EQ(settings.size(), 1u);
+  EXPECT_NE(settings[0].find("project.json: line "), std::string::npos) << settings[0];
+  EXPECT_NE(settings[0].find(": expected a number a double can hold, found 1e400"), std::string::npos) << settings[0];
+}
+
+// What the check let through: a sound no decoder reads and a store link that is no web address.
+TEST_F(ContentCheckTest, UndecodableSoundsAndAStoreLinkThatIsNoWebAddressAreCheckErrors) {
+  // 16-bit samples said to come in frames of 0 bytes.
+  std::string wav = "RIFF";
+  const std::string fmt("fmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\0\0\0\0\0\0\x10\0", 24);
+  const std::string data("data\x04\0\0\0abcd", 12);
+  const uint32_t size = static_cast<uint32_t>(4 + fmt.size() + data.size());
+  for (int i = 0; i < 4; ++i) wav += static_cast<char>((size >> (8 * i)) & 0xff);
+  WriteText(copy / "sounds/extra/bad.wav", wav + "WAVE" + fmt + data);
+  WriteText(copy / "scenes/extra/radio.json",
+            R"({ "objects": [{ "name": "Radio", "components": [{ "type": "AudioSource", "clip": "sounds/extra/bad.wav" }] }] })");
+  AssetStore store(copy.string());
+  InstallAudioLoader(store);
+  const std::vector<std::string> found = CheckContent(store, registry);
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_EQ(found[0].rfind("scenes/extra/radio.json: /objects/0/components/0/clip: expected an existing audio clip file", 0), 0u)
+      << found[0];
+  EXPECT_NE(found[0].find("says 16-bit samples in frames of 0 bytes"), std::string::npos) << found[0];
+
+  fs::remove(copy / "scenes/extra/radio.json");
+  Edit(copy / "project.json", R"("storeLinkForm": ")", R"("storeLinkForm": "file:///tmp/)");
+  const std::vector<std::string> link = CheckContent(copy.string(), registry);
+  ASSERT_EQ(link.size(), 1u) << ::testing::PrintToString(link);
+  EXPECT_EQ(link[0].rfind("project.json: /storeLinkForm: expected a web address", 0), 0u) << link[0];
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ TEST(ProjectSettingsTest, EachBrokenSettingIsReported) {
        "project.json: /applicationIdentifier: expected a non-empty string, found none"},
       {"link without {id}", with("storeLinkForm", R"("https://store.example/apps")"),
        R"(project.json: /storeLinkForm: expected an address containing {id}, found "https://store.example/apps")"},
+      {"link that is no web address", with("storeLinkForm", R"("file:///etc/passwd?{id}")"),
+       R"(project.json: /storeLinkForm: expected a web address (http:// or https://, no spaces) containing {id}, found "file:///etc/passwd?{id}")"},
       {"resolution of one number", with("designResolution", "[1920]"),
        "project.json: /designResolution: expected [width, height] in whole pixels above 0, found [1920]"},
       {"scene entry without a file", with("scenes", R"([{"name":"Splash"}])"),

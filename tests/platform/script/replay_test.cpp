@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/device/headless_device_services.h"
 #include "platform/object/scene.h"
 #include "platform/prefs/preferences.h"
 #include "platform/script/input_recorder.h"
@@ -131,6 +132,41 @@ TEST(ReplayTest, TheRecorderWritesFeedOnlyLinesInPixelsWithTheFramesBetween) {
             "wait-frames 3\n"
             "# 2 events of other fingers were not recorded\n");
   EXPECT_EQ(tw.input().observer(), nullptr) << "End detaches";
+}
+
+// A recording in pixels means the places it was made at only with its window: replayed at another
+// size, a touch lands where it landed in the world, not at the same pixel.
+TEST(ReplayTest, ARecordingKeepsItsWindowSizeAndReplaysToTheSamePlaces) {
+  TestWorld big(Playroom());
+  big.device().SetScreenSize(1920, 1080);
+  ASSERT_TRUE(big.LoadScene("Playroom")) << big.loadErrors();
+  big.StepFrames(1);
+  InputRecorder recorder(big.world());
+  recorder.Begin();
+  big.FingerDown(WorldPoint{3, 2});
+  big.StepFrames(1);
+  big.FingerUp();
+  recorder.End();
+  ASSERT_NE(recorder.text().find("window 1920 1080\n"), std::string::npos) << recorder.text();
+  ASSERT_NE(recorder.text().find("finger-down 1284px 756px\n"), std::string::npos) << recorder.text();
+
+  TestWorld small(Playroom());  // the default 1280 x 720
+  ScriptRunner runner(small);
+  InputRecorder replayed(small.world());
+  ScriptResult r;
+  {
+    // Record the replay from its first event on: what it fed, in this window's pixels.
+    const std::string text = recorder.text();
+    const size_t firstEvent = text.find("finger-down");
+    ASSERT_TRUE(runner.RunText(text.substr(0, firstEvent), "head.txt").passed);
+    replayed.Begin();
+    r = runner.RunText("window 1920 1080\n" + text.substr(firstEvent), "recorded.txt");
+    replayed.End();
+  }
+  ASSERT_TRUE(r.passed) << r.failure;
+  EXPECT_NE(replayed.text().find("finger-down 856px 504px\n"), std::string::npos)
+      << "world (3, 2) at 1280 x 720, as in the recording\n"
+      << replayed.text();
 }
 
 }  // namespace

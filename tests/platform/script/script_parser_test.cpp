@@ -111,6 +111,20 @@ TEST(ScriptParserTest, MalformedLinesAreErrorsWithTheirLineNumber) {
       {"expect-pref Stars", "t.txt:1: expect-pref: expected KEY VALUE, got \"Stars\""},
       {"expect-pref Stars many", "t.txt:1: expect-pref: expected a whole number, got \"many\""},
       {"focus-lost now", "t.txt:1: focus-lost: expected nothing, got \"now\""},
+      // Values out of range would run for ever, or turn into infinity or one step.
+      {"wait 1e9", "t.txt:1: wait: seconds must be at most 3600 (an hour), got \"1e9\""},
+      {"drag 0 0 1 1 1e9", "t.txt:1: drag: seconds must be at most 3600 (an hour), got \"1e9\""},
+      {"drag-object Cup 1 2 1e39", "t.txt:1: drag-object: \"1e39\" is not a number"},
+      {"wait-frames 2000000000", "t.txt:1: wait-frames: frames must be at most 216000 (an hour), got \"2000000000\""},
+      {"tap 1e39 0", "t.txt:1: tap: \"1e39\" is not a number"},
+      {"tap 1e7px 0px", "t.txt:1: tap: coordinates must be from -1000000 to 1000000, got \"1e7px\""},
+      {"expect-timescale 1e39", "t.txt:1: expect-timescale: expected a number, got \"1e39\""},
+      {"window 100000 720", "t.txt:1: window: expected a width and a height in pixels from 64 to 8192, got \"100000 720\""},
+      // Screenshots stay inside the output folder.
+      {"shot /tmp/x.png", "t.txt:1: shot: expected a file inside the output folder, got \"/tmp/x.png\" (an absolute path)"},
+      {"shot ../../x.png", "t.txt:1: shot: expected a file inside the output folder, got \"../../x.png\" (it climbs out with ..)"},
+      {"shot a/../../x.png",
+       "t.txt:1: shot: expected a file inside the output folder, got \"a/../../x.png\" (it climbs out with ..)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
