@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <box2d/b2_body.h>
@@ -498,6 +499,18 @@ void PhysicsWorld::WriteBack() {
       rb->angularVelocity = b.angularVelocity = pu::AngleFromBox2D(b.body->GetAngularVelocity());
     }
   }
+}
+
+bool PhysicsWorld::HasMovingBodies() const {
+  // Resting bodies keep a trace of velocity until Box2D puts them to sleep; below this nothing
+  // visibly moves (metres and radians a second).
+  constexpr float kStill = 1e-4f;
+  for (const b2Body* body = m_box2d->GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+    if (body->GetLinearVelocity().LengthSquared() > kStill * kStill || std::fabs(body->GetAngularVelocity()) > kStill)
+      return true;
+  }
+  return false;
 }
 
 void PhysicsWorld::DeliverContacts() {
