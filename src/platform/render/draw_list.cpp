@@ -47,6 +47,23 @@ PixelBox BoxOfVertices(const SDL_Vertex* v, int count) {
   return BoxOf({x0, y0, x1 - x0, y1 - y0});
 }
 
+// SDL's software renderer draws two textured triangles that make an axis-aligned rectangle as a
+// copy, stretched if need be: a triangle with two edges along the axes may be half of one.
+bool MayDrawAsCopy(const SDL_Vertex* v, const int* indices, int count) {
+  auto at = [&](int i) { return v[indices ? indices[i] : i].position; };
+  for (int t = 0; t + 2 < count; t += 3) {
+    const SDL_FPoint p[3] = {at(t), at(t + 1), at(t + 2)};
+    int alongX = 0, alongY = 0;
+    for (int e = 0; e < 3; ++e) {
+      const SDL_FPoint a = p[e], b = p[(e + 1) % 3];
+      alongX += a.y == b.y;
+      alongY += a.x == b.x;
+    }
+    if (alongX > 0 && alongY > 0) return true;
+  }
+  return false;
+}
+
 PixelBox BoxOfRect(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
 SDL_Rect RectOf(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
 
@@ -104,14 +121,18 @@ void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Vertex* vertices,
       SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
       SDL_RenderDrawRectF(renderer, &c.target);
       break;
-    case Op::Copy: {
+    case Op::Copy:
+    case Op::CopyEx: {
       const bool tinted = !IsWhite(c.colour);
       if (tinted) {
         SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
         SDL_SetTextureAlphaMod(c.texture, c.colour.a);
       }
-      SDL_RenderCopyExF(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.target, 0.0, nullptr,
-                        static_cast<SDL_RendererFlip>(c.flip));
+      const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
+      if (c.op == Op::Copy)
+        SDL_RenderCopyF(renderer, c.texture, source, &c.target);
+      else
+        SDL_RenderCopyExF(renderer, c.texture, source, &c.target, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
       if (tinted) {
         SDL_SetTextureColorMod(c.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(c.texture, 255);
@@ -171,10 +192,23 @@ void DrawList::Add(Command c, const SDL_Vertex* vertices, int vertexCount, const
     m_vertices.insert(m_vertices.end(), vertices, vertices + c.vertexCount);
     if (c.indexCount) m_indices.insert(m_indices.end(), indices, indices + c.indexCount);
     c.bounds = BoxOfVertices(vertices, static_cast<int>(c.vertexCount));
+    c.stretched = c.texture && MayDrawAsCopy(vertices, c.indexCount ? indices : nullptr,
+                                             static_cast<int>(c.indexCount ? c.indexCount : c.vertexCount));
   } else if (c.op == Op::Clear) {
     c.bounds = whole;
   } else {
     c.bounds = BoxOf(c.target);
+  }
+  if (c.op == Op::Copy) {
+    // SDL cuts the source to the texture first: what is left is what the target stretches.
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) w = h = 0;
+    PixelBox source{0, 0, w, h};
+    if (c.source.w > 0) source = source.Intersection(BoxOfRect(c.source));
+    // Copies meant to be 1:1 are snapped to whole pixels (pixel_snap.h); any other size may
+    // stretch, however SDL rounds it.
+    c.stretched = c.target.w != static_cast<float>(source.x1 - source.x0) ||
+                  c.target.h != static_cast<float>(source.y1 - source.y0);
   }
   if (c.clipped) c.bounds = c.bounds.Intersection(BoxOfRect(c.clip));
   c.bounds = c.bounds.Intersection(whole);
@@ -232,6 +266,21 @@ PixelBox DrawList::Damage(const DrawList& before, const DrawList& after) {
       if (c.texture && WasTextureRetired(c.texture)) damage = damage.Union(c.bounds);
   }
   return damage.Intersection(whole);
+}
+
+PixelBox DrawList::WithWholeStretchedCopies(PixelBox damage) const {
+  // Growing can bring in another stretched copy: repeat until nothing grows (at most once a copy).
+  for (bool grew = !damage.empty(); grew;) {
+    grew = false;
+    for (const Command& c : m_commands) {
+      if (!c.stretched || !c.bounds.Intersects(damage)) continue;
+      const PixelBox grown = damage.Union(c.bounds);
+      if (grown == damage) continue;
+      damage = grown;
+      grew = true;
+    }
+  }
+  return damage;
 }
 
 void DrawList::Replay(SDL_Renderer* renderer, const PixelBox* damage) const {
@@ -297,11 +346,20 @@ void DrawOut::Outline(const SDL_FRect& rect, SDL_Color colour) const {
   if (m_renderer) IssueNow(m_renderer, c, nullptr, nullptr);
 }
 
-void DrawOut::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color mod,
-                   SDL_RendererFlip flip) const {
+void DrawOut::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color mod) const {
+  CopyAs(Op::Copy, texture, source, target, mod, SDL_FLIP_NONE);
+}
+
+void DrawOut::CopyEx(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color mod,
+                     SDL_RendererFlip flip) const {
+  CopyAs(Op::CopyEx, texture, source, target, mod, flip);
+}
+
+void DrawOut::CopyAs(DrawList::Command::Op op, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                     SDL_Color mod, SDL_RendererFlip flip) const {
   if (!texture) return;
   Command c;
-  c.op = Op::Copy;
+  c.op = op;
   c.texture = texture;
   if (source) c.source = *source;
   c.target = target;

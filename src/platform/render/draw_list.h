@@ -32,7 +32,7 @@ struct PixelBox {
 class DrawList {
  public:
   struct Command {
-    enum class Op : uint8_t { Clear, FillRect, Outline, Copy, Geometry };
+    enum class Op : uint8_t { Clear, FillRect, Outline, Copy, CopyEx, Geometry };
     Op op = Op::Clear;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // fills, outlines and untextured geometry
     uint8_t flip = SDL_FLIP_NONE;               // copies
@@ -40,6 +40,7 @@ class DrawList {
     SDL_Color colour{255, 255, 255, 255};       // fills and clears; a texture's colour and alpha mod
     SDL_Texture* texture = nullptr;
     SDL_Rect source{0, 0, 0, 0};                // copies; w 0: the whole texture
+    bool stretched = false;  // may be drawn as a copy whose target is not its source's size
     SDL_FRect target{0, 0, 0, 0};               // copies, fills, outlines
     SDL_Rect clip{0, 0, 0, 0};                  // when clipped
     uint32_t firstVertex = 0, vertexCount = 0;  // geometry, in vertices()
@@ -66,6 +67,11 @@ class DrawList {
   // end are set aside, plus every call drawing a texture retired since `before` was drawn. Empty
   // when the two draw the same; the whole target when its size changed.
   static PixelBox Damage(const DrawList& before, const DrawList& after);
+  // `damage` grown to hold the whole of every stretched copy it touches: SDL's software renderer
+  // stretches a clipped copy from a rounded part of its source, a pixel off the unclipped one's, and
+  // draws textured triangles that make a rectangle as such a copy (other triangles, copies at their
+  // own size and flipped copies come out the same clipped or not).
+  PixelBox WithWholeStretchedCopies(PixelBox damage) const;
   // Draws the list, or only the pixels inside `damage`: every call that touches them, in order,
   // clipped to them, a clear as a fill of them. Leaves no clip set and texture mods white.
   void Replay(SDL_Renderer* renderer, const PixelBox* damage = nullptr) const;
@@ -102,15 +108,21 @@ class DrawOut {
   void SetClip(const SDL_Rect* clip) const;
   void FillRect(const SDL_FRect& rect, SDL_Color colour, SDL_BlendMode blend = SDL_BLENDMODE_BLEND) const;
   void Outline(const SDL_FRect& rect, SDL_Color colour) const;
-  // A null source is the whole texture.
+  // A null source is the whole texture. SDL_RenderCopyF, and SDL_RenderCopyExF with a flip (SDL's
+  // software renderer draws the two in its own ways, pixels apart: each caller keeps its own).
   void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
-            SDL_Color mod = {255, 255, 255, 255}, SDL_RendererFlip flip = SDL_FLIP_NONE) const;
+            SDL_Color mod = {255, 255, 255, 255}) const;
+  void CopyEx(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color mod,
+              SDL_RendererFlip flip) const;
   // Triangles: by `indices` when given, else every three vertices. A null texture fills with the
   // vertex colours, blended.
   void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices = nullptr,
                 int indexCount = 0) const;
 
  private:
+  void CopyAs(DrawList::Command::Op op, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+              SDL_Color mod, SDL_RendererFlip flip) const;
+
   SDL_Renderer* m_renderer;
   DrawList* m_list;
 };

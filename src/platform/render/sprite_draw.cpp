@@ -159,7 +159,7 @@ void CopyClipped(const DrawOut& out, SDL_Texture* texture, int texW, int texH, c
   int flip = SDL_FLIP_NONE;
   if (uL > uR) flip |= SDL_FLIP_HORIZONTAL;
   if (vT > vB) flip |= SDL_FLIP_VERTICAL;
-  out.Copy(texture, &source, target, colour, static_cast<SDL_RendererFlip>(flip));
+  out.CopyEx(texture, &source, target, colour, static_cast<SDL_RendererFlip>(flip));
 }
 
 // Triangles of a (rotated) quad, cut into a grid of pieces small enough for the software filler,

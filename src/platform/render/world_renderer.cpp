@@ -210,7 +210,7 @@ void WorldRenderer::SetKeepFrames(bool keep) {
 bool WorldRenderer::DrawChanges(bool targetKeepsPixels) {
   if (!m_keepFrames || !m_frameRecorded || !m_renderer) return false;
   m_frameRecorded = false;
-  const PixelBox damage = DrawList::Damage(m_shown, m_frame);
+  const PixelBox damage = m_frame.WithWholeStretchedCopies(DrawList::Damage(m_shown, m_frame));
   // The retired textures were weighed against the frame on screen; what is retired from now on
   // concerns the next one.
   ForgetRetiredTextures();
