@@ -137,7 +137,9 @@ void WindowedGame::OneFrame(float seconds) {
 const PixelBox& WindowedGame::lastDrawn() const { return m_renderer->lastDamage(); }
 
 double WindowedGame::SecondsUntilNextFrame() const {
-  if (m_lastFrameDrew || m_world->IsAnimating()) return m_refreshSeconds;
+  // A recording counts frames between events (wait-frames) and replays them at a display refresh
+  // each: it frames at that rate throughout, so that its waits keep their length.
+  if (m_lastFrameDrew || m_recorder || m_world->IsAnimating()) return m_refreshSeconds;
   const double idle = std::min(kIdleSeconds, static_cast<double>(m_world->time().maximumDeltaTime));
   return std::max(m_refreshSeconds, std::min(idle, m_world->SecondsUntilNextTimer()));
 }

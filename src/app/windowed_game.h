@@ -50,7 +50,8 @@ class WindowedGame : public ScriptDriver {
   // The target pixels the last presented frame drew (all of them, or the part that changed).
   const PixelBox& lastDrawn() const;
   // How long the loop waits after the last frame before it frames again when no input arrives:
-  // a display refresh while anything moves, else until the next timer, at most kIdleSeconds.
+  // a display refresh while anything moves (or --record is on), else until the next timer, at
+  // most kIdleSeconds.
   double SecondsUntilNextFrame() const;
   // The longest the loop waits with nothing moving: game time then still advances in steps no
   // frame caps (TimeState::maximumDeltaTime).
