@@ -7,7 +7,11 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +152,26 @@ TEST_F(DrawListTest, DrawingTheDamagedPartOverTheLastPictureGivesTheNewPicture) 
       EXPECT_LT(damage.area(), kW * kH / 4);
     }
   }
+}
+
+// A draw call made past DrawOut would never reach a window's list: the window would not redraw
+// for it, and it would land under the replayed frame. Only the list itself calls SDL to draw.
+TEST(DrawCalls, OnlyTheDrawListCallsSdlToDraw) {
+  const std::filesystem::path src = std::filesystem::path(PLAYHOUSE_SOURCE_ASSETS).parent_path() / "src";
+  const std::regex drawing(R"(SDL_Render(Copy|Geometry|Fill|Draw|Clear|SetClipRect)\w*\s*\()");
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    if (entry.path().filename() == "draw_list.cpp") continue;
+    std::ifstream file(entry.path());
+    std::string line;
+    for (int n = 1; std::getline(file, line); ++n)
+      if (std::regex_search(line, drawing))
+        found.push_back(std::filesystem::relative(entry.path(), src).string() + ":" + std::to_string(n));
+  }
+  std::ostringstream where;
+  for (const std::string& f : found) where << "\n  " << f;
+  EXPECT_TRUE(found.empty()) << "draw through DrawOut (platform/render/draw_list.h) instead:" << where.str();
 }
 
 }  // namespace
