@@ -65,4 +65,39 @@ void BM_DrawScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScene)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// What a window pays for a frame whose picture did not change: recording the frame's draw list and
+// comparing it with the one on screen, which finds nothing to draw.
+void BM_UnchangedFrame(benchmark::State& state) {
+  const DrawnScene& drawn = kScenes[state.range(0)];
+  state.SetLabel(drawn.name);
+  TestWorldOptions options;
+  options.registerComponents = &RegisterGameComponents;
+  TestWorld tw(options);
+  tw.device().SetScreenSize(kWidth, kHeight);
+  if (!drawn.firstLaunch) {
+    tw.LoadScene("Splash");
+    tw.StepSeconds(6);
+  }
+  if (!tw.LoadScene(drawn.scene)) {
+    state.SkipWithError(tw.loadErrors().c_str());
+    return;
+  }
+  OffscreenCanvas canvas(kWidth, kHeight);
+  WorldRenderer renderer(canvas);
+  renderer.SetKeepFrames(true);
+  tw.systems().AttachRenderer(renderer);
+  tw.StepSeconds(1);
+  renderer.Render(tw.world());
+  renderer.RenderOverlays(tw.world());
+  renderer.DrawChanges(true);
+  int drew = 0;
+  for (auto _ : state) {
+    renderer.Render(tw.world());
+    renderer.RenderOverlays(tw.world());
+    drew += renderer.DrawChanges(true);
+  }
+  if (drew) state.SkipWithError("an unchanged frame drew");
+}
+BENCHMARK(BM_UnchangedFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

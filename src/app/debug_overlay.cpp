@@ -19,15 +19,16 @@
 
 namespace {
 
-void Outline(RenderContext& context, const Bounds2D& b) {
+void Outline(RenderContext& context, const Bounds2D& b, SDL_Color colour) {
   const Vec2 a = context.view.WorldToCanvas(b.min), c = context.view.WorldToCanvas(b.max);
   const SDL_FRect r{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
-  SDL_RenderDrawRectF(context.renderer, &r);
+  context.out().Outline(r, colour);
 }
 
 }  // namespace
 
 DebugOverlay::~DebugOverlay() {
+  NoteTextureRetired(m_label);
   if (m_label) SDL_DestroyTexture(m_label);
 }
 
@@ -36,6 +37,7 @@ void DebugOverlay::DrawLabel(RenderContext& context, World& world, Renderer2D* h
   const std::string text = hovered->gameObject()->name + "  " + hovered->sortingLayerName + " " +
                            std::to_string(hovered->sortingOrder);
   if (text != m_labelText || context.renderer != m_labelRenderer || !m_label) {
+    NoteTextureRetired(m_label);
     if (m_label) SDL_DestroyTexture(m_label);
     m_label = nullptr;
     m_labelText = text;
@@ -54,22 +56,19 @@ void DebugOverlay::DrawLabel(RenderContext& context, World& world, Renderer2D* h
   }
   if (!m_label) return;
   const SDL_FRect back{8, 24, static_cast<float>(m_labelWidth + 12), static_cast<float>(m_labelHeight + 4)};
-  SDL_SetRenderDrawColor(context.renderer, 255, 255, 255, 200);
-  SDL_RenderFillRectF(context.renderer, &back);
+  context.out().FillRect(back, {255, 255, 255, 200});
   const SDL_FRect where{14, 26, static_cast<float>(m_labelWidth), static_cast<float>(m_labelHeight)};
-  SDL_RenderCopyF(context.renderer, m_label, nullptr, &where);
+  context.out().Copy(m_label, nullptr, where);
 }
 
 void DebugOverlay::Draw(RenderContext& context, World& world) {
   if (!visible || !context.renderer) return;
-  SDL_Renderer* r = context.renderer;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  const DrawOut out = context.out();
 
   m_colliders.clear();
   FindObjectsOfType<Collider2D>(m_colliders);
-  SDL_SetRenderDrawColor(r, 40, 170, 90, 220);
   for (Collider2D* c : m_colliders)
-    if (c->enabled()) Outline(context, c->bounds());
+    if (c->enabled()) Outline(context, c->bounds(), {40, 170, 90, 220});
 
   // The last drawn (front-most) renderer whose bounds hold the pointer.
   const Vec2 pointer = context.view.ScreenToWorld(world.input().mousePosition());
@@ -79,16 +78,13 @@ void DebugOverlay::Draw(RenderContext& context, World& world) {
     const Bounds2D b = (*it)->bounds();
     if (pointer.x < b.min.x || pointer.x > b.max.x || pointer.y < b.min.y || pointer.y > b.max.y) continue;
     hovered = *it;
-    SDL_SetRenderDrawColor(r, 240, 120, 40, 255);
-    Outline(context, b);
+    Outline(context, b, {240, 120, 40, 255});
     break;
   }
   DrawLabel(context, world, hovered);
 
   const float frameShare = std::min(world.time().unscaledDeltaTime * 60.0f, 2.0f);
   const SDL_FRect back{8, 8, 240, 10}, bar{8, 8, 120 * frameShare, 10};
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 90);
-  SDL_RenderFillRectF(r, &back);
-  SDL_SetRenderDrawColor(r, frameShare > 1 ? 230 : 60, frameShare > 1 ? 70 : 160, 60, 230);
-  SDL_RenderFillRectF(r, &bar);
+  out.FillRect(back, {0, 0, 0, 90});
+  out.FillRect(bar, {static_cast<Uint8>(frameShare > 1 ? 230 : 60), static_cast<Uint8>(frameShare > 1 ? 70 : 160), 60, 230});
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/debug_overlay.h"
@@ -74,6 +75,9 @@ bool WindowedGame::Open(std::string* error) {
   m_world->SetDevice(std::move(device));
   m_world->SetAudio(std::make_unique<MixerAudioBackend>(m_world->assets().assetsDir()));
   m_renderer = std::make_unique<WorldRenderer>(m_window.renderer(), m_window.drawableWidth(), m_window.drawableHeight());
+  m_renderer->SetKeepFrames(true);
+  m_keepsPixels = m_window.keepsPixels();
+  m_refreshSeconds = m_window.refreshSeconds();
   m_systems = std::make_unique<EngineSystems>(*m_world);
   m_systems->AttachRenderer(*m_renderer);
   m_overlay = std::make_unique<DebugOverlay>(*m_renderer);
@@ -96,6 +100,7 @@ void WindowedGame::SyncSize() {
   m_pump.SetOutputSize(w, h, m_window.windowWidth(), m_window.windowHeight());
   m_device->SetScreenSize(w, h);
   m_renderer->SetTarget(m_window.renderer(), w, h);
+  m_refreshSeconds = m_window.refreshSeconds();
 }
 
 bool WindowedGame::Apply(const WindowRequests& r) {
@@ -103,9 +108,10 @@ bool WindowedGame::Apply(const WindowRequests& r) {
   if (r.toggleFullscreen) m_window.ToggleFullscreen();
   // The drawable is read back every frame, not only on a resize event: without a window manager a
   // fullscreen toggle changes the size a frame or more later, and may send no event at all.
-  if (r.resized || r.toggleFullscreen || m_window.drawableWidth() != m_renderer->width() ||
-      m_window.drawableHeight() != m_renderer->height())
-    SyncSize();
+  const bool sizeChanged = r.resized || r.toggleFullscreen || m_window.drawableWidth() != m_renderer->width() ||
+                           m_window.drawableHeight() != m_renderer->height();
+  if (sizeChanged) SyncSize();
+  if (sizeChanged || r.exposed) m_renderer->RedrawWhole();
   // The developer keys work only in a run started with --debug: a child at the keyboard must not
   // reload a room or cover it with the overlay.
   if (m_options.debug) {
@@ -126,7 +132,32 @@ bool WindowedGame::Apply(const WindowRequests& r) {
 
 void WindowedGame::OneFrame(float seconds) {
   m_world->Frame(seconds);
+  m_lastFrameDrew = m_renderer->DrawChanges(m_keepsPixels);
+  if (!m_lastFrameDrew) return;
   m_window.Present();
+  ++m_presentedFrames;
+}
+
+const PixelBox& WindowedGame::lastDrawn() const { return m_renderer->lastDamage(); }
+
+double WindowedGame::SecondsUntilNextFrame() const {
+  // A recording counts frames between events (wait-frames) and replays them at a display refresh
+  // each: it frames at that rate throughout, so that its waits keep their length.
+  if (m_lastFrameDrew || m_recorder || m_world->IsAnimating()) return m_refreshSeconds;
+  const double idle = std::min(kIdleSeconds, static_cast<double>(m_world->time().maximumDeltaTime));
+  return std::max(m_refreshSeconds, std::min(idle, m_world->SecondsUntilNextTimer()));
+}
+
+void WindowedGame::WaitForNextFrame(Uint64 frameStart) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto since = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency; };
+  auto ms = [](double seconds) { return static_cast<Uint32>(std::max(0.0, seconds) * 1000.0); };
+  const double next = SecondsUntilNextFrame();
+  // Never faster than the display refreshes: with vsync the present has waited already, without
+  // it (the software renderer, a frame that presented nothing) the loop does.
+  const double refresh = std::min(next, m_refreshSeconds);
+  if (since() < refresh) SDL_Delay(ms(refresh - since()));
+  if (since() < next) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms(next - since())));
 }
 
 int WindowedGame::Run() {
@@ -146,6 +177,7 @@ int WindowedGame::Run() {
     }
     OneFrame(m_options.fixedDt > 0 ? m_options.fixedDt : elapsed);
     if (m_options.frames >= 0 && ++frames >= m_options.frames) break;
+    WaitForNextFrame(now);
   }
   return 0;
 }
@@ -165,6 +197,8 @@ bool WindowedGame::Screenshot(const std::string& name, std::string& error) {
                                : (std::filesystem::path(m_screenshotFolder) / name).string();
   SDL_Renderer* r = m_window.renderer();
   const int w = m_window.drawableWidth(), h = m_window.drawableHeight();
+  // A GPU's back buffer holds nothing after a present: the frame on screen is drawn again first.
+  m_renderer->DrawKeptFrame();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     error = SDL_GetError();

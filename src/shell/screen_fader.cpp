@@ -42,8 +42,6 @@ void ScreenFader::DrawOverlay(RenderContext& context) {
   const CachedTexture tex = context.textures.Get(texture->image, scale, texture->path);
   if (!tex) return;  // the cache logged why, once
   SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex.texture, static_cast<Uint8>(std::lround(a * 255.0f)));
-  const SDL_Rect target{0, 0, w, h};
-  SDL_RenderCopy(context.renderer, tex.texture, nullptr, &target);
+  const SDL_FRect target{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  context.out().Copy(tex.texture, nullptr, target, {255, 255, 255, static_cast<Uint8>(std::lround(a * 255.0f))});
 }

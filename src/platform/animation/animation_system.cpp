@@ -59,6 +59,12 @@ void AnimationSystem::Advance(float gameDeltaSeconds, float) {
   }
 }
 
+bool AnimationSystem::IsAnimating() const {
+  for (const Animator* a : m_animators)
+    if (a && a->isPlaying() && a->speed > 0 && a->isActiveAndEnabled()) return true;
+  return false;
+}
+
 void AnimationSystem::Compact() { std::erase(m_animators, nullptr); }
 
 void AnimationSystem::FreeIfUnused() {

@@ -26,6 +26,8 @@ class AnimationSystem : public FrameSystem {
 
   // Enabled animators on objects active in the hierarchy, in the order they awoke. Allocates nothing.
   void Advance(float gameDeltaSeconds, float realDeltaSeconds) override;
+  // An enabled animator on an active object is playing at a speed above 0.
+  bool IsAnimating() const override;
 
  private:
   explicit AnimationSystem(World& world) : m_world(world) {}

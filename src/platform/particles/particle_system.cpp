@@ -293,10 +293,6 @@ void ParticleSystem::Draw(RenderContext& context) {
     }
   }
 
-  SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-  SDL_GetRenderDrawBlendMode(context.renderer, &previous);
-  SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(context.renderer, texture.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                     m_indices.data(), static_cast<int>(indexCount));
-  SDL_SetRenderDrawBlendMode(context.renderer, previous);
+  context.out().Geometry(texture.texture, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                         static_cast<int>(indexCount));
 }

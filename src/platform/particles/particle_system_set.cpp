@@ -50,6 +50,12 @@ ParticleSystemSet* ParticleSystemSet::Find(const World& world) {
   return nullptr;
 }
 
+bool ParticleSystemSet::IsAnimating() const {
+  for (const ParticleSystem* system : m_systems)
+    if (system->isAlive()) return true;
+  return false;
+}
+
 void ParticleSystemSet::Advance(float gameDeltaSeconds, float realDeltaSeconds) {
   // Simulation calls no game code, so no system joins or leaves during the walk.
   for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->Simulate(gameDeltaSeconds);

@@ -28,6 +28,8 @@ class ParticleSystemSet : public FrameSystem {
   static ParticleSystemSet* Find(const World& world);
 
   void Advance(float gameDeltaSeconds, float realDeltaSeconds) override;
+  // A system is playing or has particles alive.
+  bool IsAnimating() const override;
 
   int systemCount() const { return static_cast<int>(m_systems.size()); }
   World& world() const { return m_world; }

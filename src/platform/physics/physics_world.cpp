@@ -548,6 +548,18 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+bool PhysicsWorld::HasMovingBodies() const {
+  // Resting bodies keep a trace of velocity until Box2D puts them to sleep; below this nothing
+  // visibly moves (metres and radians a second).
+  constexpr float kStill = 1e-4f;
+  for (const b2Body* body = m_box2d->GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+    if (body->GetLinearVelocity().LengthSquared() > kStill * kStill || std::fabs(body->GetAngularVelocity()) > kStill)
+      return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::DeliverContacts() {
   // By index and by copy: nothing a call-out does adds contacts, but it may reach the list's owner.
   for (size_t i = 0; i < m_pending.size(); ++i) {

@@ -58,6 +58,8 @@ class PhysicsWorld : public PhysicsStepper {
   void Step(float fixedDeltaSeconds) override;
   // OnCollisionEnter2D / OnTriggerEnter2D for every begin of touching noted since the last delivery.
   void DeliverContacts() override;
+  // A dynamic or kinematic body is awake with a velocity.
+  bool HasMovingBodies() const override;
   // Brings every body and fixture in line with the transforms and components (queries do it first).
   void Sync();
 

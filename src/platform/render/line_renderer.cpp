@@ -163,12 +163,8 @@ void LineRenderer::Draw(RenderContext& context) {
     }
   }
 
-  SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-  SDL_GetRenderDrawBlendMode(context.renderer, &previous);
-  SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(context.renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
-                     static_cast<int>(m_indices.size()));
-  SDL_SetRenderDrawBlendMode(context.renderer, previous);
+  context.out().Geometry(nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                         static_cast<int>(m_indices.size()));
 }
 
 void RegisterLineRendererComponents(ComponentRegistry& registry) { registry.Add<LineRenderer>(); }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/pixel_snap.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
@@ -140,9 +141,9 @@ void SourceSpan(float a, float b, int size, int& from, int& length) {
   length = std::max(1, to - from);
 }
 
-// Draws the part of `r` inside `clip` as one copy with the texture's current colour and alpha mod.
-void CopyClipped(SDL_Renderer* renderer, SDL_Texture* texture, int texW, int texH, const CopyRect& r,
-                 const CanvasRect& clip) {
+// Draws the part of `r` inside `clip` as one copy tinted by `colour`.
+void CopyClipped(const DrawOut& out, SDL_Texture* texture, int texW, int texH, const CopyRect& r,
+                 const CanvasRect& clip, SDL_Color colour) {
   const float left = std::max(r.left, clip.left), right = std::min(r.right, clip.right);
   const float top = std::max(r.top, clip.top), bottom = std::min(r.bottom, clip.bottom);
   if (right <= left || bottom <= top) return;
@@ -158,7 +159,7 @@ void CopyClipped(SDL_Renderer* renderer, SDL_Texture* texture, int texW, int tex
   int flip = SDL_FLIP_NONE;
   if (uL > uR) flip |= SDL_FLIP_HORIZONTAL;
   if (vT > vB) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  out.CopyEx(texture, &source, target, colour, static_cast<SDL_RendererFlip>(flip));
 }
 
 // Triangles of a (rotated) quad, cut into a grid of pieces small enough for the software filler,
@@ -223,20 +224,13 @@ void DrawTexturedQuads(RenderContext& context, SDL_Texture* texture, const Textu
   }
 
   // Copies and triangles are drawn in the quads' order: pending triangles go out before a copy.
-  // Triangles take the vertex colour and need the texture unmodulated; copies take the mod.
+  // Triangles take the vertex colour, copies the texture's mod.
+  const DrawOut out = context.out();
   std::vector<SDL_Vertex>& vertices = Scratch();
   vertices.clear();
-  bool modulated = false;
-  auto setMod = [&](bool on) {
-    if (on == modulated) return;
-    modulated = on;
-    SDL_SetTextureColorMod(texture, on ? colour.r : 255, on ? colour.g : 255, on ? colour.b : 255);
-    SDL_SetTextureAlphaMod(texture, on ? colour.a : 255);
-  };
   auto flush = [&] {
     if (vertices.empty()) return;
-    setMod(false);
-    SDL_RenderGeometry(context.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    out.Geometry(texture, vertices.data(), static_cast<int>(vertices.size()));
     vertices.clear();
   };
   for (int q = 0; q < count; ++q) {
@@ -248,14 +242,12 @@ void DrawTexturedQuads(RenderContext& context, SDL_Texture* texture, const Textu
     CopyRect rect;
     if (AsCopyRect(corners, rect)) {
       flush();
-      setMod(true);
-      for (int k = 0; k < clipCount; ++k) CopyClipped(context.renderer, texture, texW, texH, rect, clips[k]);
+      for (int k = 0; k < clipCount; ++k) CopyClipped(out, texture, texW, texH, rect, clips[k], colour);
       continue;
     }
     AddPieces(vertices, corners, std::max(texW, texH), clips, clipCount, colour);
   }
   flush();
-  setMod(false);
 }
 
 void DrawSprite(RenderContext& context, const Sprite& sprite, const SpriteDrawParams& params) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/log/debug_log.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 
 namespace {
@@ -202,6 +203,7 @@ void SpriteTextureCache::DropSvgTextures() {
   m_flat.clear();  // every flat texture is also an entry, destroyed below if it is an SVG
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (it->second.svg) {
+      NoteTextureRetired(it->second.texture.texture);
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
       it = m_entries.erase(it);
     } else {
@@ -211,8 +213,10 @@ void SpriteTextureCache::DropSvgTextures() {
 }
 
 void SpriteTextureCache::Clear() {
-  for (auto& [key, entry] : m_entries)
+  for (auto& [key, entry] : m_entries) {
+    NoteTextureRetired(entry.texture.texture);
     if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+  }
   m_entries.clear();
   m_flat.clear();
 }

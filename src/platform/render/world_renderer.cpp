@@ -36,6 +36,7 @@ void WorldRenderer::SetTarget(SDL_Renderer* renderer, int widthPixels, int heigh
     ++m_generation;
     m_preloadPending = true;
   }
+  if (renderer != m_renderer || widthPixels != m_width || heightPixels != m_height) m_wholePending = true;
   m_renderer = renderer;
   m_width = std::max(1, widthPixels);
   m_height = std::max(1, heightPixels);
@@ -45,6 +46,7 @@ void WorldRenderer::SetTarget(SDL_Renderer* renderer, int widthPixels, int heigh
 void WorldRenderer::ForgetTextures() {
   ++m_generation;
   m_preloadPending = true;
+  m_wholePending = true;
   m_textures.SetRenderer(m_renderer, m_generation);
 }
 
@@ -55,6 +57,7 @@ void WorldRenderer::SyncCanvas() {
     // Resize re-created the renderer (perhaps at the same address): its textures are gone.
     ++m_generation;
     m_preloadPending = true;
+    m_wholePending = true;
     m_renderer = m_canvas->renderer();
     m_textures.SetRenderer(m_renderer, m_generation);
   }
@@ -152,17 +155,18 @@ void WorldRenderer::Render(World& world) {
     return a.sequence < b.sequence;
   });
 
-  const Camera* camera = Camera::MainIn(world);
-  const Color background = camera ? camera->backgroundColor : Camera::kDefaultBackgroundColor;
-  SDL_RenderSetClipRect(m_renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-  SDL_RenderClear(m_renderer);
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-
   RenderContext context(m_renderer, view, m_textures);
   context.masks = &m_masks;
   context.world = &world;
+  if (m_keepFrames) {
+    m_frame.Begin(m_width, m_height);
+    m_frameRecorded = true;
+    context.drawList = &m_frame;
+  }
+  const Camera* camera = Camera::MainIn(world);
+  const Color background = camera ? camera->backgroundColor : Camera::kDefaultBackgroundColor;
+  context.out().SetClip(nullptr);
+  context.out().Clear({ToByte(background.r), ToByte(background.g), ToByte(background.b), 255});
   PreloadIfNeeded(world, context);
   for (const Item& item : m_items) {
     item.renderer->Draw(context);
@@ -206,12 +210,48 @@ void WorldRenderer::RenderOverlays(World& world) {
   RenderContext context(m_renderer, ViewOf(world), m_textures);
   context.masks = &m_masks;
   context.world = &world;
-  SDL_RenderSetClipRect(m_renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  if (m_keepFrames && m_frameRecorded) context.drawList = &m_frame;
+  context.out().SetClip(nullptr);
+  if (!context.drawList) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   for (ScreenOverlay* overlay : m_overlays) {
     // OnGUI may have switched one off since Render found it (destroys wait for the frame's end).
     auto* component = dynamic_cast<Component*>(overlay);
     if (component && !component->isActiveAndEnabled()) continue;
     overlay->DrawOverlay(context);
   }
+}
+
+void WorldRenderer::SetKeepFrames(bool keep) {
+  m_keepFrames = keep;
+  m_frameRecorded = false;
+  m_wholePending = true;
+}
+
+bool WorldRenderer::DrawChanges(bool targetKeepsPixels) {
+  if (!m_keepFrames || !m_frameRecorded || !m_renderer) return false;
+  m_frameRecorded = false;
+  const PixelBox damage = m_frame.WithWholeStretchedCopies(DrawList::Damage(m_shown, m_frame));
+  // The retired textures were weighed against the frame on screen; what is retired from now on
+  // concerns the next one.
+  ForgetRetiredTextures();
+  if (damage.empty() && !m_wholePending) {
+    m_lastDamage = {};
+    return false;
+  }
+  if (m_wholePending || !targetKeepsPixels) {
+    m_frame.Replay(m_renderer);
+    m_lastDamage = {0, 0, m_frame.width(), m_frame.height()};
+  } else {
+    m_frame.Replay(m_renderer, &damage);
+    m_lastDamage = damage;
+  }
+  std::swap(m_shown, m_frame);
+  m_wholePending = false;
+  return true;
+}
+
+void WorldRenderer::RedrawWhole() { m_wholePending = true; }
+
+void WorldRenderer::DrawKeptFrame() {
+  if (m_keepFrames && m_shown.begun()) m_shown.Replay(m_renderer);
 }

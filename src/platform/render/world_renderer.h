@@ -1,16 +1,25 @@
 #pragma once
 // Draws the world each frame: clears to the main camera's background colour, draws every enabled
 // Renderer2D on an object active in the hierarchy back to front by (sorting layer, order in layer,
+<<<<<<< HEAD
 // hierarchy order), covers what lies past the main camera's shown limit with bars (pillar-box),
 // then runs the added passes (UI canvases) in their order; after the frame's OnGUI call-outs it
 // draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
 // SDL_Renderer or an offscreen canvas alike; the owner presents. In steady state a frame allocates
 // nothing and rasterises nothing.
+=======
+// hierarchy order), then runs the added passes (UI canvases) in their order; after the frame's OnGUI
+// call-outs it draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
+// SDL_Renderer or an offscreen canvas alike; the owner presents. A window keeps the frames as draw
+// lists instead and draws only what changed (SetKeepFrames, DrawChanges). In steady state a frame
+// allocates nothing and rasterises nothing.
+>>>>>>> wt-redraw
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/object/handle.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite_mask_set.h"
 #include "platform/render/sprite_texture_cache.h"
@@ -44,6 +53,23 @@ class WorldRenderer : public FrameRenderer {
   void Render(World& world) override;
   // The screen overlays found by the last Render, over everything it drew.
   void RenderOverlays(World& world) override;
+
+  // Keeps each frame's drawing as a list instead of drawing it at once (a window that redraws only
+  // what changed): Render and RenderOverlays then record, and DrawChanges draws.
+  void SetKeepFrames(bool keep);
+  bool keepsFrames() const { return m_keepFrames; }
+  // Draws the frame recorded since the last call where it differs from the frame drawn before
+  // (draw_list.h): only the damaged pixels when the target keeps its pixels from one present to
+  // the next (SDL's software renderer does; a GPU's back buffer does not, and gets the whole
+  // frame), everything after a change of target or RedrawWhole. False when there was nothing to
+  // draw: the picture on the target is the frame's already, and presenting it again shows nothing new.
+  bool DrawChanges(bool targetKeepsPixels);
+  // The next DrawChanges draws the whole frame, changed or not (the window was exposed).
+  void RedrawWhole();
+  // Draws the frame on screen again, whole, without presenting (before reading the pixels back).
+  void DrawKeptFrame();
+  // The pixels the last DrawChanges drew; empty when it drew nothing.
+  const PixelBox& lastDamage() const { return m_lastDamage; }
 
   // Passes are not owned; remove one before it dies.
   void AddPass(RenderPass* pass);
@@ -85,6 +111,13 @@ class WorldRenderer : public FrameRenderer {
   const Scene* m_preloadedScene = nullptr;
   HandleId m_preloadedRoot;
   bool m_preloadPending = true;
+
+  bool m_keepFrames = false;
+  bool m_frameRecorded = false;  // Render recorded m_frame since the last DrawChanges
+  bool m_wholePending = true;    // the target changed: the next DrawChanges draws everything
+  DrawList m_frame;              // this frame's, while keeping frames
+  DrawList m_shown;              // the one on the target
+  PixelBox m_lastDamage;
 
   SpriteTextureCache m_textures;
   SpriteMaskSet m_masks;

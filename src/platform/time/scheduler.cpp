@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -343,4 +344,12 @@ void Scheduler::RunDue() {
   m_frameBatch.clear();
 
   m_inPass = false;
+}
+
+double Scheduler::NextGameDue() const {
+  return m_gameQueue.empty() ? std::numeric_limits<double>::infinity() : m_gameQueue.front().due;
+}
+
+double Scheduler::NextRealDue() const {
+  return m_realQueue.empty() ? std::numeric_limits<double>::infinity() : m_realQueue.front().due;
 }

@@ -50,6 +50,14 @@ class Scheduler {
   bool IsInvoking(const Component& owner, std::string_view method) const;
   size_t pendingCallCount() const;
 
+  // When the earliest routine wait or delayed call is due: game seconds (the game clock's time)
+  // and real seconds (its unscaled time); infinity when there is none. May be earlier than what
+  // will run (the wait of a routine stopped since), never later.
+  double NextGameDue() const;
+  double NextRealDue() const;
+  // A routine waits for the next frame.
+  bool HasFrameWaits() const { return !m_nextFrame.empty(); }
+
  private:
   static constexpr uint32_t kNone = ~0u;
 

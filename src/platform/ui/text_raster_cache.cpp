@@ -8,6 +8,7 @@
 
 #include "platform/log/debug_log.h"
 #include "platform/object/handle.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
 
@@ -31,6 +32,7 @@ void TextRasterCache::SetRenderer(SDL_Renderer* renderer, int generation) {
 const TextRaster& TextRasterCache::Get(Text& text, const TextRasterRequest& request) {
   Entry& entry = m_entries[KeyOf(text.Handle())];
   if (entry.made && entry.request == request && entry.text == text.text) return entry.raster;
+  NoteTextureRetired(entry.raster.texture);
   if (entry.raster.texture) SDL_DestroyTexture(entry.raster.texture);
   entry.raster = {};
   entry.text = text.text;
@@ -47,6 +49,7 @@ void TextRasterCache::DropDead() {
       ++it;
       continue;
     }
+    NoteTextureRetired(it->second.raster.texture);
     if (it->second.raster.texture && m_renderer) SDL_DestroyTexture(it->second.raster.texture);
     it = m_entries.erase(it);
   }

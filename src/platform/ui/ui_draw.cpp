@@ -23,10 +23,8 @@ namespace ui_draw {
 
 void FillRect(const UiDrawContext& context, const Rect& screen, Color color) {
   if (!context.renderer || screen.width <= 0 || screen.height <= 0) return;
-  SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(context.renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-  const SDL_FRect r = TargetRect(context, screen);
-  SDL_RenderFillRectF(context.renderer, &r);
+  const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  context.out().FillRect(TargetRect(context, screen), c);
 }
 
 void Texture(const UiDrawContext& context, SDL_Texture* texture, int textureWidth, int textureHeight, const UvRect& part,
@@ -40,9 +38,7 @@ void Texture(const UiDrawContext& context, SDL_Texture* texture, int textureWidt
   const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
   SDL_FRect target = TargetRect(context, screen);
   SnapToSourceSize(source, target);
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
-  SDL_RenderCopyF(context.renderer, texture, &source, &target);
+  context.out().Copy(texture, &source, target, {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)});
 }
 
 void Fan(const UiDrawContext& context, SDL_Texture* texture, const Vec2* points, const Vec2* uvs, int count, Color color) {
@@ -63,13 +59,7 @@ void Fan(const UiDrawContext& context, SDL_Texture* texture, const Vec2* points,
     indices[n++] = i;
     indices[n++] = i + 1;
   }
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-  } else {
-    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
-  }
-  SDL_RenderGeometry(context.renderer, texture, vertices, count, indices, n);
+  context.out().Geometry(texture, vertices, count, indices, n);
 }
 
 }  // namespace ui_draw

@@ -4,20 +4,21 @@
 // target's pixels. None of them allocates.
 
 #include "platform/math/vec.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/rect.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 class SpriteTextureCache;
 class TextRasterCache;
 
 struct UiDrawContext {
   SDL_Renderer* renderer = nullptr;
+  DrawList* drawList = nullptr;  // where the draw calls go when set (see RenderContext)
   SpriteTextureCache* textures = nullptr;
   TextRasterCache* texts = nullptr;
   Vec2 screenSize{1920, 1080};  // screen pixels the UI is laid out in
   Vec2 toTarget{1, 1};          // target pixels per screen pixel
 
+  DrawOut out() const { return DrawOut(renderer, drawList); }
   // Screen pixels (origin bottom-left) → target pixels (origin top-left).
   Vec2 ToTarget(Vec2 screen) const { return {screen.x * toTarget.x, (screenSize.y - screen.y) * toTarget.y}; }
 };

@@ -46,6 +46,7 @@ void UiRenderPass::Draw(RenderContext& context, World& world) {
 
   UiDrawContext dc;
   dc.renderer = context.renderer;
+  dc.drawList = context.drawList;
   dc.textures = &context.textures;
   dc.texts = &m_texts;
   dc.screenSize = UiLayout::ScreenSize(world);
@@ -61,9 +62,9 @@ void UiRenderPass::Draw(RenderContext& context, World& world) {
     if (clip) currentClip = *clip;
     if (clip) {
       const SDL_Rect r = TargetClip(dc, *clip);
-      SDL_RenderSetClipRect(dc.renderer, &r);
+      dc.out().SetClip(&r);
     } else {
-      SDL_RenderSetClipRect(dc.renderer, nullptr);
+      dc.out().SetClip(nullptr);
     }
   };
   auto visit = [&](const Transform& t, const UiSpace& space, const Rect* clip) {

@@ -87,6 +87,9 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input, WindowRequests& requ
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(input); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: requests.resized = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: requests.exposed = true; break;
         default: break;
       }
       break;

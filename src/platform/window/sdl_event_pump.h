@@ -21,6 +21,7 @@ struct WindowRequests {
   bool enteredBackground = false;
   bool enteredForeground = false;
   bool resized = false;
+  bool exposed = false;  // shown, restored or uncovered: what it showed must be drawn again
 };
 
 class SdlEventPump {

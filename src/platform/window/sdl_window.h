@@ -1,6 +1,7 @@
 #pragma once
 // The game's window: resizable down to a minimum size, high-density aware, with a vsynced renderer
-// (software when no accelerated one is available), an icon and a fullscreen toggle.
+// (SDL's software renderer when no accelerated one is available, or when the accelerated one is an
+// OpenGL that draws on the CPU itself), an icon and a fullscreen toggle.
 
 #include <SDL.h>
 
@@ -23,6 +24,11 @@ class SdlWindow {
   // `pixels` x `pixels`. False with a reason when it does not draw.
   bool SetIconSvg(std::string_view svg, int pixels, std::string* error);
   void Present() { SDL_RenderPresent(m_renderer); }
+  // SDL's software renderer draws into the window's own pixels, which stay as drawn from one
+  // present to the next: only what changed needs drawing again. A GPU's back buffer does not keep them.
+  bool keepsPixels() const;
+  // Seconds between two refreshes of the window's display (1/60 when it does not say).
+  double refreshSeconds() const;
 
   SDL_Window* window() const { return m_window; }
   SDL_Renderer* renderer() const { return m_renderer; }

@@ -9,6 +9,8 @@ class PhysicsStepper {
   virtual ~PhysicsStepper() = default;
   virtual void Step(float fixedDeltaSeconds) = 0;
   virtual void DeliverContacts() = 0;
+  // Whether a body is moving: the next step changes where something is.
+  virtual bool HasMovingBodies() const { return false; }
 };
 
 // Animators, particle systems and the like: advanced once per frame after the tweens.
@@ -16,6 +18,9 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void Advance(float gameDeltaSeconds, float realDeltaSeconds) = 0;
+  // Whether the next Advance may change something by itself (an animator playing, particles alive):
+  // a window that waits while nothing changes keeps its frames coming meanwhile.
+  virtual bool IsAnimating() const { return false; }
 };
 
 // Draws the world and the UI canvases; OnGUI overlays are called by the loop right after.

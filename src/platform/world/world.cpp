@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "platform/ads/absent_ad_layer.h"
 #include "platform/assets/asset_decoders.h"
@@ -147,6 +148,22 @@ void World::Frame(float realDeltaSeconds) {
   m_objects.ApplyDestroys();
   m_scenes->ApplyPendingLoad();
   if (m_prefs->IsDirty()) m_prefs->Flush();
+}
+
+bool World::IsAnimating() const {
+  if (m_tweens->activeCount() > 0 || m_scheduler->HasFrameWaits() || m_scenes->HasPendingLoad()) return true;
+  if (m_input->touchCount() > 0 || m_input->GetMouseButton(0) || m_input->HasPendingEvents()) return true;
+  if (m_physics && m_physics->HasMovingBodies()) return true;
+  for (const FrameSystem* system : m_frameSystems)
+    if (system && system->IsAnimating()) return true;
+  return false;
+}
+
+double World::SecondsUntilNextTimer() const {
+  const double real = m_scheduler->NextRealDue() - m_time.unscaledTime;
+  double game = std::numeric_limits<double>::infinity();
+  if (m_time.timeScale > 0) game = (m_scheduler->NextGameDue() - m_time.time) / m_time.timeScale;
+  return std::max(0.0, std::min(real, game));
 }
 
 namespace {

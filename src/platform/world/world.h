@@ -86,6 +86,15 @@ class World {
   void AddInputSystem(FrameSystem* system);
   void RemoveInputSystem(FrameSystem* system);
 
+  // Whether the next frame may change what is drawn with no input arriving: tweens running,
+  // animators playing, particles alive, bodies moving, a finger or button held or input not yet
+  // applied, a routine waiting for the next frame, a scene load requested. A window that waits
+  // while nothing changes keeps framing while this holds.
+  bool IsAnimating() const;
+  // Real seconds until the earliest timed routine or delayed call is due (game-time ones at the
+  // current time scale): 0 when one is due, infinity when there is none.
+  double SecondsUntilNextTimer() const;
+
   // Applies the destroys requested so far now, as the end of a frame does.
   void ApplyDestroys() { m_objects.ApplyDestroys(); }
 
