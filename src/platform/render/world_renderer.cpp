@@ -172,7 +172,7 @@ void WorldRenderer::Render(World& world) {
     item.renderer->Draw(context);
     m_drawOrder.push_back(item.renderer);
   }
-  if (camera && camera->hasShownLimit()) DrawPillarBox(*camera, view);
+  if (camera && camera->hasShownLimit()) DrawPillarBox(*camera, view, context);
 
   // Passes may change their keys between frames (a canvas's sorting order): an insertion sort keeps
   // equal keys in the order added and allocates nothing.
@@ -182,23 +182,18 @@ void WorldRenderer::Render(World& world) {
   for (size_t i = 0; i < m_passes.size(); ++i) m_passes[i]->Draw(context, world);
 }
 
-void WorldRenderer::DrawPillarBox(const Camera& camera, const ScreenView& view) {
+void WorldRenderer::DrawPillarBox(const Camera& camera, const ScreenView& view, const RenderContext& context) {
   // Whole pixels: a bar edge rounded outwards would let a sliver of what lies beyond show.
   const int left = std::clamp(static_cast<int>(std::ceil(view.WorldToCanvas({camera.shownLeft(), 0}).x)), 0, m_width);
   const int right =
       std::clamp(static_cast<int>(std::floor(view.WorldToCanvas({camera.shownRight(), 0}).x)), 0, m_width);
   const Color c = camera.pillarBoxColor;
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-  if (left > 0) {
-    const SDL_Rect bar{0, 0, left, m_height};
-    SDL_RenderFillRect(m_renderer, &bar);
-  }
-  if (right < m_width) {
-    const SDL_Rect bar{right, 0, m_width - right, m_height};
-    SDL_RenderFillRect(m_renderer, &bar);
-  }
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  const SDL_Color colour{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+  if (left > 0)
+    context.out().FillRect({0, 0, static_cast<float>(left), static_cast<float>(m_height)}, colour, SDL_BLENDMODE_NONE);
+  if (right < m_width)
+    context.out().FillRect({static_cast<float>(right), 0, static_cast<float>(m_width - right), static_cast<float>(m_height)},
+                           colour, SDL_BLENDMODE_NONE);
 }
 
 void WorldRenderer::RenderOverlays(World& world) {

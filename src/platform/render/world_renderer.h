@@ -1,19 +1,12 @@
 #pragma once
 // Draws the world each frame: clears to the main camera's background colour, draws every enabled
 // Renderer2D on an object active in the hierarchy back to front by (sorting layer, order in layer,
-<<<<<<< HEAD
 // hierarchy order), covers what lies past the main camera's shown limit with bars (pillar-box),
 // then runs the added passes (UI canvases) in their order; after the frame's OnGUI call-outs it
 // draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
-// SDL_Renderer or an offscreen canvas alike; the owner presents. In steady state a frame allocates
-// nothing and rasterises nothing.
-=======
-// hierarchy order), then runs the added passes (UI canvases) in their order; after the frame's OnGUI
-// call-outs it draws the screen overlays (screen_overlay.h) over all of it. Draws into a window's
 // SDL_Renderer or an offscreen canvas alike; the owner presents. A window keeps the frames as draw
 // lists instead and draws only what changed (SetKeepFrames, DrawChanges). In steady state a frame
 // allocates nothing and rasterises nothing.
->>>>>>> wt-redraw
 
 #include <cstdint>
 #include <vector>
@@ -97,7 +90,7 @@ class WorldRenderer : public FrameRenderer {
   void PreloadTree(Transform* t, RenderContext& context);
   void SyncCanvas();
   // Bars over what lies past the camera's shown limit, under the UI passes.
-  void DrawPillarBox(const Camera& camera, const ScreenView& view);
+  void DrawPillarBox(const Camera& camera, const ScreenView& view, const RenderContext& context);
 
   SDL_Renderer* m_renderer = nullptr;
   int m_width = 0;
