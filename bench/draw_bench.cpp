@@ -33,22 +33,30 @@ const DrawnScene kScenes[] = {
     {"playground", "playground", false},
 };
 
-void BM_DrawScene(benchmark::State& state) {
-  const DrawnScene& drawn = kScenes[state.range(0)];
-  state.SetLabel(drawn.name);
+TestWorldOptions GameOptions() {
   TestWorldOptions options;
   options.registerComponents = &RegisterGameComponents;
-  TestWorld tw(options);
+  return options;
+}
+
+// Opens the benchmark's scene in `tw`, as a launch after the first unless it is the first launch
+// (the privacy note read and consent answered); false with the reason given to the benchmark.
+bool OpenScene(benchmark::State& state, TestWorld& tw) {
+  const DrawnScene& drawn = kScenes[state.range(0)];
+  state.SetLabel(drawn.name);
   tw.device().SetScreenSize(kWidth, kHeight);
   if (!drawn.firstLaunch) {
-    // A launch after the first: the privacy note was read and consent was answered.
     tw.LoadScene("Splash");
     tw.StepSeconds(6);
   }
-  if (!tw.LoadScene(drawn.scene)) {
-    state.SkipWithError(tw.loadErrors().c_str());
-    return;
-  }
+  if (tw.LoadScene(drawn.scene)) return true;
+  state.SkipWithError(tw.loadErrors().c_str());
+  return false;
+}
+
+void BM_DrawScene(benchmark::State& state) {
+  TestWorld tw(GameOptions());
+  if (!OpenScene(state, tw)) return;
   OffscreenCanvas canvas(kWidth, kHeight);
   WorldRenderer renderer(canvas);
   tw.systems().AttachRenderer(renderer);
@@ -68,20 +76,8 @@ BENCHMARK(BM_DrawScene)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // What a window pays for a frame whose picture did not change: recording the frame's draw list and
 // comparing it with the one on screen, which finds nothing to draw.
 void BM_UnchangedFrame(benchmark::State& state) {
-  const DrawnScene& drawn = kScenes[state.range(0)];
-  state.SetLabel(drawn.name);
-  TestWorldOptions options;
-  options.registerComponents = &RegisterGameComponents;
-  TestWorld tw(options);
-  tw.device().SetScreenSize(kWidth, kHeight);
-  if (!drawn.firstLaunch) {
-    tw.LoadScene("Splash");
-    tw.StepSeconds(6);
-  }
-  if (!tw.LoadScene(drawn.scene)) {
-    state.SkipWithError(tw.loadErrors().c_str());
-    return;
-  }
+  TestWorld tw(GameOptions());
+  if (!OpenScene(state, tw)) return;
   OffscreenCanvas canvas(kWidth, kHeight);
   WorldRenderer renderer(canvas);
   renderer.SetKeepFrames(true);
