@@ -158,11 +158,11 @@ def bench():
     b = [R(-150, -70, 300, 22, 8, WOOD, WOODL, 3), R(-150, -36, 300, 22, 8, WOOD, WOODL, 3),
          R(-160, 0, 320, 26, 10, TERRAD, TERRAL, WP), R(-140, 26, 18, 64, 6, '#4a5a7a'), R(122, 26, 18, 64, 6, '#4a5a7a'),
          R(-140, -70, 18, 70, 6, '#4a5a7a'), R(122, -70, 18, 70, 6, '#4a5a7a')]
-    write(D + 'bench.svg', 'A terrace bench with a terracotta seat and wooden back; pivot at its centre. The seat is 0.45 above it, the feet 0.9 below.',
+    write(D + 'bench.svg', 'A terrace bench with a terracotta seat and wooden back; pivot at its centre. The seat is 0.09 above it, the feet 0.83 below.',
           (-164, -74, 164, 92), b, centre=True)
     t = [R(-170, -20, 340, 26, 8, WOOD, WOODL, WP), R(-150, 6, 20, 100, 6, WOODL), R(130, 6, 20, 100, 6, WOODL),
          R(-150, 60, 300, 14, 6, WOODL)]
-    write(D + 'potting_bench.svg', 'A wooden potting table where the seed bags wait; pivot at its centre. Its top is 0.43 above it, the feet 0.43 below.',
+    write(D + 'potting_bench.svg', 'A wooden potting table where the seed bags wait; pivot at its centre. Its top is 0.63 above it, the feet 0.67 below.',
           (-174, -24, 174, 110), t, centre=True)
 
 
