@@ -166,7 +166,22 @@ def bench():
           (-174, -24, 174, 110), t, centre=True)
 
 
+def bird():
+    body = [E(0, 10, 44, 32, '#9fb3c8', '#5f7690', WP), C(34, -18, 22, '#9fb3c8', '#5f7690', WP),
+            C(42, -22, 5, '#2b2b3a'), P('M54 -16 L70 -10 L54 -6 Z', SUN, SUNL, 2.5),
+            P('M-40 4 L-72 -8 L-60 18 Z', '#7f96ae', '#5f7690', 3)]
+    sit = body + [P('M-14 0 Q10 -10 26 12 Q4 30 -18 20 Z', '#7f96ae', '#5f7690', 3),
+                  P('M-6 40 L-8 52 M8 40 L10 52', stroke=SUNL, sw=4)]
+    fly = body + [P('M-10 0 Q-20 -60 20 -70 Q18 -30 20 0 Z', '#7f96ae', '#5f7690', 3),
+                  P('M-6 40 L-14 50 M8 40 L4 50', stroke=SUNL, sw=4)]
+    write(D + 'bird_sit.svg', 'A grey-blue pigeon sitting on the parapet, wing folded; pivot at its centre. Shares its canvas with bird_flap.svg.',
+          (-76, -74, 76, 56), sit, centre=True)
+    write(D + 'bird_flap.svg', 'The pigeon flapping its wing up; pivot at its centre. Shares its canvas with bird_sit.svg.',
+          (-76, -74, 76, 56), fly, centre=True)
+
+
 pot()
+bird()
 flowers()
 seed_bags()
 can()
