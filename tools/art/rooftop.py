@@ -180,7 +180,17 @@ def bird():
           (-76, -74, 76, 56), fly, centre=True)
 
 
+def basket():
+    b = [P(pth(('M', -58, -24), ('L', -48, 46), ('Q', 0, 54, 48, 46), ('L', 58, -24), 'Z'), WOOD, WOODL, WP)]
+    for y in (-6, 12, 30):
+        b.append(P('M-54 %s Q0 %s 54 %s' % (y, y + 8, y), stroke=WOODL, sw=3))
+    b.append(R(-64, -34, 128, 16, 8, '#d29c5e', WOODL, WP))
+    write(D + 'basket.svg', 'A wicker basket on the terrace where the kite can be put away; pivot at its centre.',
+          (-68, -38, 68, 56), b, centre=True)
+
+
 pot()
+basket()
 bird()
 flowers()
 seed_bags()
