@@ -189,7 +189,15 @@ def basket():
           (-68, -38, 68, 56), b, centre=True)
 
 
+def balloons():
+    for name, (c, l) in (('coral', FLOWERS[0]), ('sky', FLOWERS[3]), ('sun', FLOWERS[1])):
+        b = [E(0, -8, 46, 56, c, l, WP), P('M-8 50 L8 50 L0 58 Z', c, l, 3), hl('M-26 -30 Q-24 -46 -10 -52', 6, 0.5)]
+        write(D + 'balloon_%s.svg' % name, 'A %s balloon; pivot at its centre (its knot 0.58 below).' % c,
+              (-52, -68, 52, 62), b, centre=True)
+
+
 pot()
+balloons()
 basket()
 bird()
 flowers()
