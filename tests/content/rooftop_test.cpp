@@ -1,5 +1,5 @@
 // The rooftop ("5-Rooftop") on the shipped content: the play-through of tests/scripts/rooftop.txt,
-// the size of every touch target, and random play after which nothing a child let go of is lost.
+// the blocker's lists against what the finger can reach, the size of every touch target, and random play after which nothing a child let go of is lost.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +13,8 @@
 
 #include "ambient/day_and_night_animation.h"
 #include "app/game_registry.h"
+#include "core/activity.h"
+#include "core/enable_disable_items.h"
 #include "core/interactable.h"
 #include "core/main_script.h"
 #include "core/placing_object_data.h"
@@ -58,6 +60,47 @@ TEST(RooftopTest, APlayThroughAsAChildPlaysEndsAsTheScriptExpects) {
   }
   StartNewRun();
   fs::remove(prefs);
+}
+
+// Whatever a pop-up or an emoji menu must switch off is in the blocker's lists: a prop left out
+// would answer a finger through the menu's opening. The emoji buttons and choices on the characters
+// are the menus' own and switch themselves.
+TEST(RooftopTest, TheBlockerListsEveryThingTheFingerCanReach) {
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  ASSERT_TRUE(tw.LoadScene(kRooftop)) << tw.loadErrors();
+  tw.StepFrames(2);
+  std::vector<EnableDisableItems*> blockers;
+  FindObjectsOfType(blockers, true);
+  ASSERT_EQ(blockers.size(), 1u);
+  const EnableDisableItems& blocker = *blockers.front();
+  const auto listed = [](const std::vector<Ref<GameObject>>& list, const GameObject& object) {
+    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& ref) { return ref.Get() == &object; });
+  };
+  const auto underACharacter = [](const GameObject& object) {
+    for (const Transform* t = object.transform()->parent(); t; t = t->parent())
+      if (t->gameObject()->CompareTag("Character")) return true;
+    return false;
+  };
+
+  std::vector<SortOrderScript*> pickable;
+  FindObjectsOfType(pickable, true);
+  int checked = 0;
+  for (const SortOrderScript* order : pickable) {
+    const GameObject& object = *order->gameObject();
+    if (!object.GetComponent<Collider2D>() || underACharacter(object)) continue;
+    ++checked;
+    if (object.CompareTag("Character")) {
+      EXPECT_TRUE(listed(blocker.characterObject, object)) << object.name << " is not among the characters";
+    } else if (FindActivityToStart(object).activity) {
+      EXPECT_TRUE(listed(blocker.tapObject, object)) << object.name << " is not among the tap props";
+    } else if (object.GetComponent<Interactable>()) {
+      EXPECT_TRUE(listed(blocker.dragObject, object)) << object.name << " is not among the draggable things";
+    }
+  }
+  // Not yet the 30 things of a finished room: the rooftop is still growing.
+  EXPECT_GE(checked, 20) << "the things to drag or tap are found at all";
+  StartNewRun();
 }
 
 // Every touchable is at least as big as it is drawn (an outline may stick out a little), big
