@@ -130,6 +130,9 @@ def cassette():
          C(-84, -24, 8, TEALL), C(70, -22, 24, '#8fd18a', '#4f9a4a', WP), P('M62 -34 L84 -22 L62 -10 Z', '#ffffff')]
     write(D + 'cassette_player.svg', 'A grey cassette player with a tape in its window, a green play button and a handle; pivot at its bottom centre.',
           (-124, -160, 124, 2), c, scale=0.7)
+    # The same button on its own, over the drawn one: the part the finger presses once it is unlocked.
+    b = [C(0, 0, 24, '#8fd18a', '#4f9a4a', WP), P('M-8 -12 L14 0 L-8 12 Z', '#ffffff')]
+    write(D + 'play_button.svg', 'The cassette player\'s green play button; pivot at its centre.', (-30, -30, 30, 30), b, centre=True, scale=0.7)
 
 
 def tv():
