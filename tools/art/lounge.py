@@ -240,6 +240,36 @@ def helicopter():
     write(D + 'helicopter_rotor.svg', 'The helicopter\'s little tail rotor; pivot at its hub.', (-34, -34, 34, 34), rotor, centre=True)
 
 
+def camera():
+    c = [R(-62, -40, 124, 84, 16, CORAL, CORALL, WP), R(-40, -56, 40, 20, 6, CORAL, CORALL, 3),
+         R(30, -52, 22, 14, 4, '#ffffff', CORALL, 2.5), C(0, 4, 30, '#ffffff', CORALL, 3)]
+    write(D + 'camera.svg', 'A coral toy camera with a white lens ring and a flash; pivot at its centre.', (-66, -60, 66, 48), c, centre=True)
+    lens = [C(0, 0, 20, '#3b3f7a', PLUM, 3), C(-7, -7, 6, '#ffffff', None, None, 'fill-opacity="0.8"')]
+    write(D + 'lens.svg', 'The camera\'s lens, its one view; pivot at its centre.', (-24, -24, 24, 24), lens, centre=True)
+    shelf = [R(-90, -10, 180, 20, 8, WOOD, WOODL, WS), P('M-60 10 L-60 40 L-30 10 Z', WOODD, WOODL, WS), P('M60 10 L60 40 L30 10 Z', WOODD, WOODL, WS)]
+    write(D + 'wall_shelf.svg', 'A small wooden wall shelf on two brackets; pivot at its top centre.', (-94, -14, 94, 44), shelf)
+    snap = [R(-70, -80, 140, 160, 6, '#ffffff', CREAML, 3), R(-58, -68, 116, 110, 4, '#9ed8ec'),
+            E(-6, -14, 30, 18, SUN, SUNL, 3), P('M20 -14 L42 -30 L42 2 Z', SUN, SUNL, 3), C(-20, -18, 4, PLUM),
+            C(30, -50, 7, None, '#ffffff', 3), C(-80 + 80, -86, 8, CORAL, CORALL, 2.5)]
+    write(D + 'snapshot.svg', 'The camera\'s photo of the yellow fish, pinned to the wall; pivot at its centre.', (-74, -96, 74, 84), snap, centre=True)
+    sp = [P('M0 -24 L6 -6 L24 0 L6 6 L0 24 L-6 6 L-24 0 L-6 -6 Z', '#fff3b0', SUNL, 2)]
+    write(D + 'sparkle.svg', 'A four-pointed sparkle, the camera\'s flash; pivot at its centre.', (-26, -26, 26, 26), sp, centre=True)
+
+
+def floor_toys():
+    b = [C(0, -44, 44, SKY, SKYL, WP), P('M-44 -44 Q0 -20 44 -44', stroke='#ffffff', sw=8), P('M-30 -76 Q0 -60 30 -76', stroke=SUN, sw=7),
+         hl('M-24 -70 Q-34 -56 -32 -40', 5, 0.5)]
+    write(D + 'ball.svg', 'A sky-blue beach ball with white and sunflower stripes; pivot at its bottom centre.', (-50, -92, 50, 4), b)
+    k = []
+    for (x, y, col, line, ch) in ((-30, -34, CORAL, CORALL, 'A'), (30, -34, SKY, SKYL, 'B'), (0, -96, SUN, SUNL, 'C')):
+        k.append(R(x - 30, y - 30, 60, 60, 8, col, line, WP))
+        k.append(R(x - 16, y - 16, 32, 32, 5, '#ffffff', None, None, 'fill-opacity="0.5"'))
+    write(D + 'blocks.svg', 'Three toy blocks, coral, sky and sunflower, stacked; pivot at their bottom centre.', (-66, -130, 66, 4), k)
+    d = [E(0, -30, 46, 28, SUN, SUNL, WP), C(-26, -66, 22, SUN, SUNL, WP), P('M-48 -66 L-64 -60 L-48 -54 Z', ORANGE, ORANGEL, 3),
+         C(-30, -72, 4, PLUM), P('M10 -40 Q26 -30 36 -44', stroke=SUNL, sw=3)]
+    write(D + 'duck.svg', 'A sunflower rubber duck with an orange beak; pivot at its bottom centre.', (-68, -92, 50, 4), d)
+
+
 def build():
     sofa()
     drum()
@@ -255,6 +285,8 @@ def build():
     aquarium()
     pet()
     helicopter()
+    camera()
+    floor_toys()
 
 
 if __name__ == '__main__':
