@@ -270,6 +270,36 @@ def floor_toys():
     write(D + 'duck.svg', 'A sunflower rubber duck with an orange beak; pivot at its bottom centre.', (-68, -92, 50, 4), d)
 
 
+def hammer_toy():
+    bench = [R(-80, -56, 160, 36, 10, WOOD, WOODL, WP), R(-70, -20, 18, 20, 5, WOODD, WOODL, 3), R(52, -20, 18, 20, 5, WOODD, WOODL, 3)]
+    for x, col, line in ((-46, CORAL, CORALL), (0, SUN, SUNL), (46, SKY, SKYL)):
+        bench.append(R(x - 12, -84, 24, 32, 6, col, line, 3))
+        bench.append(E(x, -84, 14, 6, col, line, 3))
+    write(D + 'peg_bench.svg', 'A wooden pound-a-peg bench with three pegs, coral, sunflower and sky; pivot at its bottom centre.', (-86, -92, 86, 2), bench)
+    h = [R(-6, -96, 12, 96, 5, WOOD, WOODL, 3), R(-30, -124, 60, 32, 10, CORAL, CORALL, WP)]
+    write(D + 'toy_hammer.svg', 'The bench\'s coral toy hammer, standing on its handle; pivot at the end of the handle, where it turns.', (-34, -128, 34, 4), h)
+
+
+def more_toys():
+    t = [C(-34, -108, 18, WOODD, WOODL, WP), C(34, -108, 18, WOODD, WOODL, WP), C(0, -84, 40, WOOD, WOODL, WP),
+         E(0, -34, 44, 38, WOOD, WOODL, WP), E(0, -30, 24, 20, '#f3d2a6'), C(-14, -90, 5, PLUM), C(14, -90, 5, PLUM),
+         E(0, -74, 12, 8, '#f3d2a6'), C(0, -76, 4, PLUM), P('M-18 -52 L18 -52 L0 -42 Z', CORAL, CORALL, 2.5)]
+    write(D + 'teddy.svg', 'A honey teddy bear sitting, with a coral bow; pivot at its bottom centre.', (-56, -130, 56, 4), t)
+    c = [R(-60, -50, 120, 34, 14, SKY, SKYL, WP), P('M-34 -50 L-20 -76 L24 -76 L40 -50 Z', SKY, SKYL, WP),
+         P('M-22 -52 L-14 -70 L0 -70 L0 -52 Z', '#eaf8ff'), P('M6 -52 L6 -70 L20 -70 L30 -52 Z', '#eaf8ff'),
+         C(-32, -14, 14, '#4b5a63', PLUM, 3), C(32, -14, 14, '#4b5a63', PLUM, 3), C(-32, -14, 5, GREY), C(32, -14, 5, GREY)]
+    write(D + 'toy_car.svg', 'A sky-blue toy car; pivot at its bottom centre.', (-66, -82, 66, 2), c)
+    for name, col, line in (('pouf_orange', ORANGE, ORANGEL), ('pouf_teal', TEAL, TEALL)):
+        pf = [E(0, -30, 60, 30, col, line, WP), E(0, -44, 52, 14, '#ffffff', None, None, 'fill-opacity="0.35"'), C(0, -34, 6, line)]
+        write(D + name + '.svg', 'A soft round floor cushion; pivot at its bottom centre.', (-66, -66, 66, 4), pf)
+    tb = [C(0, -50, 48, None, ORANGEL, 12), C(0, -50, 48, None, ORANGE, 7), C(0, -50, 40, CREAM, None)]
+    for i in range(6):
+        import math
+        a = math.radians(i * 60)
+        tb.append(C(48 * math.cos(a), -50 + 48 * math.sin(a), 8, SUN, SUNL, 2.5))
+    write(D + 'tambourine.svg', 'An orange tambourine with sunflower jingles; pivot at its bottom centre.', (-62, -112, 62, 12), tb)
+
+
 def build():
     sofa()
     drum()
@@ -287,6 +317,8 @@ def build():
     helicopter()
     camera()
     floor_toys()
+    hammer_toy()
+    more_toys()
 
 
 if __name__ == '__main__':
