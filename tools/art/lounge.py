@@ -300,6 +300,19 @@ def more_toys():
     write(D + 'tambourine.svg', 'An orange tambourine with sunflower jingles; pivot at its bottom centre.', (-62, -112, 62, 12), tb)
 
 
+def clock():
+    c = [C(0, 0, 62, ORANGE, ORANGEL, WP), C(0, 0, 50, CREAM, ORANGEL, 3)]
+    for i in range(12):
+        import math
+        a = math.radians(i * 30)
+        c.append(C(40 * math.sin(a), -40 * math.cos(a), 5 if i % 3 else 7, TEALL))
+    write(D + 'clock.svg', 'A round orange wall clock with teal dots for the hours; pivot at its centre.', (-66, -66, 66, 66), c, centre=True)
+    write(D + 'clock_minute.svg', 'The clock\'s long hand, pointing up; pivot at the clock\'s centre.', (-6, -44, 6, 6),
+          [P('M0 4 L0 -40', stroke=PLUM, sw=6)])
+    write(D + 'clock_hour.svg', 'The clock\'s short coral hand, pointing up; pivot at the clock\'s centre.', (-8, -30, 8, 8),
+          [P('M0 4 L0 -26', stroke=CORALL, sw=8), C(0, 0, 7, CORAL, CORALL, 2)])
+
+
 def build():
     sofa()
     drum()
@@ -319,6 +332,7 @@ def build():
     floor_toys()
     hammer_toy()
     more_toys()
+    clock()
 
 
 if __name__ == '__main__':
