@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# Writes the yard's sprites (assets/sprites/rooms/yard/) in the conventions of gen.py: 100 px per
+# world unit, each picture drawn around its pivot inside one translate, outlines a darker shade of
+# the fill, one highlight at most. Palette: grass greens, warm soil, sky, sunflower, tomato
+# (assets/ART.md, "The yard"). The background is kept as drawn. Run: python3 tools/art/yard.py
+import math
+from gen import write, P, C, E, R, pth, hl, f
+
+WP = 4.0                      # things you pick up or tap
+WS = 3.0                      # furniture
+D = 'rooms/yard/'
+
+WOOD, WOODL = '#e9b77e', '#a8743f'
+SOIL, SOILL, SOILD = '#8a5a3b', '#5e3b25', '#6f4630'
+LEAF, LEAFL = '#6cc56a', '#3e8e3f'
+SUN, SUNL = '#f9c74f', '#c8952a'
+TOM, TOML = '#f2735a', '#c4523c'
+SKY, SKYL = '#5fb2dc', '#2f7fa3'
+CREAM, CREAML = '#fffaf0', '#d8c9b4'
+PINK, PINKL = '#ff9fbf', '#d0668c'
+
+
+def soil_bed():
+    # a raised wooden planter, 2.8 wide; its soil top at 1.0 above its pivot (the bottom centre)
+    b = [R(-140, -100, 280, 100, 14, WOOD, WOODL, WS),
+         E(0, -100, 132, 16, SOIL, SOILL, WS)]
+    for x in (-90, -30, 30, 90):
+        b.append(E(x, -102, 10, 4, SOILD))
+    for x in (-70, 0, 70):
+        b.append(P('M%s -88 L%s -8' % (f(x), f(x)), stroke=WOODL, sw=3))
+    b.append(hl('M-124 -84 L-124 -20'))
+    write(D + 'soil_bed.svg', 'A raised wooden planter full of dark soil; pivot at its bottom centre, the soil top 1.0 above it.',
+          (-146, -122, 146, 4), b)
+
+
+def plant():
+    # pivot at its foot, 1.9 tall: a stem, leaves and a big sunflower
+    b = [P('M0 0 Q-8 -90 0 -160', stroke=LEAFL, sw=12), P('M0 0 Q-8 -90 0 -160', stroke=LEAF, sw=7),
+         P(pth(('M', 0, -60), ('Q', -60, -100, -80, -60), ('Q', -40, -40, 0, -60), 'Z'), LEAF, LEAFL, WS),
+         P(pth(('M', 0, -100), ('Q', 60, -140, 80, -100), ('Q', 40, -80, 0, -100), 'Z'), LEAF, LEAFL, WS)]
+    for i in range(10):
+        a = math.radians(i * 36)
+        b.append(E(math.cos(a) * 26, -160 + math.sin(a) * 26, 16, 16, SUN, SUNL, WS))
+    b.append(C(0, -160, 20, '#8a5a3b', SOILL, WS))
+    write(D + 'plant.svg', 'A sunflower on a leafy stem; pivot at its foot, 2.0 tall.', (-86, -206, 86, 4), b)
+
+
+def seed_bag():
+    b = [P(pth(('M', -55, 0), ('L', -60, -110), ('L', 60, -110), ('L', 55, 0), 'Z'), CREAM, CREAML, WP),
+         P('M-60 -110 L-48 -124 L-36 -110 L-24 -124 L-12 -110 L0 -124 L12 -110 L24 -124 L36 -110 L48 -124 L60 -110', CREAM, CREAML, WP)]
+    for i in range(8):
+        a = math.radians(i * 45)
+        b.append(E(math.cos(a) * 18, -55 + math.sin(a) * 18, 11, 11, SUN, SUNL, 2.5))
+    b.append(C(0, -55, 12, SOIL, SOILL, 2.5))
+    write(D + 'seed_bag.svg', 'A paper seed bag with a sunflower on it; pivot at its bottom centre, 1.25 tall.', (-66, -128, 66, 4), b)
+    write(D + 'seed.svg', 'A big striped sunflower seed; pivot centre.', (-22, -30, 22, 30),
+          [E(0, 0, 18, 26, '#5e3b25', '#3a2416', 3), P('M0 -22 L0 22', stroke=CREAM, sw=4)])
+
+
+def bucket():
+    b = [P(pth(('M', -60, -100), ('L', -48, 0), ('L', 48, 0), ('L', 60, -100), 'Z'), SKY, SKYL, WP),
+         E(0, -100, 60, 12, '#a6ddf5', SKYL, WP),
+         P('M-58 -100 Q0 -190 58 -100', stroke='#6b6b6b', sw=6),
+         hl('M-40 -86 L-32 -14')]
+    write(D + 'bucket.svg', 'A blue water bucket with its handle up; pivot at its bottom centre, 1.0 tall to its rim.', (-66, -196, 66, 4), b)
+    write(D + 'drop.svg', 'A water drop; pivot centre.', (-14, -20, 14, 16),
+          [P('M0 -18 Q12 0 10 6 A10 10 0 0 1 -10 6 Q-12 0 0 -18 Z', '#7fd0f5', SKYL, 2.5)])
+
+
+def toys():
+    write(D + 'ball.svg', 'A red and yellow beach ball; pivot centre, 1.2 across.', (-62, -62, 62, 62),
+          [C(0, 0, 58, TOM, TOML, WP), P('M-58 0 Q0 -40 58 0 Q0 40 -58 0 Z', SUN, SUNL, 3), hl('M-30 -36 Q-16 -46 0 -48')])
+    write(D + 'dog_bowl.svg', 'A pink dog bowl with a bone on it; pivot at its bottom centre, 0.5 tall.', (-66, -52, 66, 4),
+          [P(pth(('M', -62, -44), ('Q', -56, 0, -40, 0), ('L', 40, 0), ('Q', 56, 0, 62, -44), 'Z'), PINK, PINKL, WP),
+           E(0, -44, 62, 8, '#c98a5a', PINKL, 3),
+           P('M-16 -22 L16 -22', stroke=CREAM, sw=8), C(-18, -25, 5, CREAM), C(-18, -19, 5, CREAM), C(18, -25, 5, CREAM), C(18, -19, 5, CREAM)])
+    write(D + 'watering_can.svg', 'A sunflower-yellow watering can; pivot at its bottom centre.', (-70, -96, 96, 4),
+          [R(-56, -80, 100, 80, 16, SUN, SUNL, WP), P('M44 -30 L90 -80', stroke=SUNL, sw=16), P('M44 -30 L90 -80', stroke=SUN, sw=10),
+           P('M-56 -60 Q-90 -40 -56 -14', stroke=SUNL, sw=8)])
+
+
+def build():
+    soil_bed()
+    plant()
+    seed_bag()
+    bucket()
+    toys()
+
+
+if __name__ == '__main__':
+    build()
