@@ -79,12 +79,39 @@ def toys():
            P('M-56 -60 Q-90 -40 -56 -14', stroke=SUNL, sw=8)])
 
 
+def road():
+    b = [R(-1300, -30, 2600, 60, 0, '#b9b3ad'), P('M-1300 -30 L1300 -30 M-1300 30 L1300 30', stroke='#8f8a85', sw=4)]
+    for x in range(-1280, 1300, 120):
+        b.append(R(x, -4, 60, 8, 4, '#ffffff'))
+    write(D + 'road.svg', 'A grey lane along the hills, dashed white; 26 x 0.6, pivot centre.', (-1300, -32, 1300, 32), b)
+
+
+def cars():
+    for name, body, line in (('car_red.svg', TOM, TOML), ('car_blue.svg', SKY, SKYL)):
+        b = [P(pth(('M', -90, -10), ('L', -90, -50), ('Q', -88, -62, -70, -62), ('L', -40, -62), ('L', -20, -100),
+                   ('L', 40, -100), ('L', 64, -62), ('L', 80, -62), ('Q', 92, -60, 92, -40), ('L', 92, -10), 'Z'), body, line, WP),
+             P(pth(('M', -12, -66), ('L', 2, -90), ('L', 20, -90), ('L', 20, -66), 'Z'), '#d8f1fb', line, 3),
+             P(pth(('M', 28, -66), ('L', 28, -90), ('L', 38, -90), ('L', 52, -66), 'Z'), '#d8f1fb', line, 3),
+             C(84, -44, 6, SUN)]
+        write(D + name, 'A round toy car facing right, without its wheels; pivot at its centre bottom, 1.8 long.', (-96, -106, 98, -4), b)
+    write(D + 'tyre.svg', 'A black tyre with a grey hub and one spoke, so it is seen to spin; pivot centre, 0.4 across.', (-22, -22, 22, 22),
+          [C(0, 0, 19, '#3b3b3b', '#1f1f1f', 3), C(0, 0, 8, '#cfcfcf'), P('M0 -8 L0 8', stroke='#7a7a7a', sw=3)])
+
+
+def cloud():
+    write(D + 'cloud.svg', 'A fluffy white cloud drifting across; pivot centre, 2.2 wide.', (-112, -52, 112, 40),
+          [E(0, 10, 100, 28, '#ffffff'), C(-40, -4, 34, '#ffffff'), C(16, -18, 42, '#ffffff'), C(60, 4, 28, '#ffffff')])
+
+
 def build():
     soil_bed()
     plant()
     seed_bag()
     bucket()
     toys()
+    road()
+    cars()
+    cloud()
 
 
 if __name__ == '__main__':
