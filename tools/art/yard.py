@@ -103,6 +103,18 @@ def cloud():
           [E(0, 10, 100, 28, '#ffffff'), C(-40, -4, 34, '#ffffff'), C(16, -18, 42, '#ffffff'), C(60, 4, 28, '#ffffff')])
 
 
+def swing():
+    # the A-frame: pivot at its bottom centre, the top bar 4.4 above it
+    b = [P('M-170 0 L-120 -440 M-70 0 L-120 -440 M170 0 L120 -440 M70 0 L120 -440', stroke=WOODL, sw=22),
+         P('M-170 0 L-120 -440 M-70 0 L-120 -440 M170 0 L120 -440 M70 0 L120 -440', stroke=WOOD, sw=15),
+         R(-150, -452, 300, 24, 12, TOM, TOML, WS)]
+    write(D + 'swing_frame.svg', 'A wooden A-frame with a tomato-red top bar; pivot at its bottom centre, the bar 4.4 above it.', (-184, -458, 184, 6), b)
+    # the ropes and the seat: pivot at the top where they hang from the bar, the seat 3.5 below
+    b = [P('M-60 0 L-60 345 M60 0 L60 345', stroke='#c8a27a', sw=6), P('M-60 0 L-60 345 M60 0 L60 345', stroke='#f3e6cf', sw=3),
+         R(-80, 334, 160, 26, 10, SUN, SUNL, WP), hl('M-66 342 L40 342')]
+    write(D + 'swing_seat.svg', 'The swing: two ropes and a sunflower-yellow seat; pivot at the top, the seat 3.35 to 3.6 below.', (-86, -4, 86, 364), b)
+
+
 def build():
     soil_bed()
     plant()
@@ -112,6 +124,7 @@ def build():
     road()
     cars()
     cloud()
+    swing()
 
 
 if __name__ == '__main__':
