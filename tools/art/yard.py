@@ -115,6 +115,17 @@ def swing():
     write(D + 'swing_seat.svg', 'The swing: two ropes and a sunflower-yellow seat; pivot at the top, the seat 3.35 to 3.6 below.', (-86, -4, 86, 364), b)
 
 
+def toy_box():
+    b = [R(-80, -110, 160, 110, 14, TOM, TOML, WP), R(-90, -124, 180, 26, 10, SUN, SUNL, WP),
+         C(0, -55, 22, SUN, SUNL, 3), hl('M-66 -96 L-66 -20')]
+    write(D + 'toy_box.svg', 'A tomato-red toy box with a sunflower lid; pivot at its bottom centre, 1.25 tall.', (-96, -130, 96, 4), b)
+    write(D + 'frisbee.svg', 'A sky-blue frisbee, seen from the side; pivot centre, 1.2 wide.', (-62, -22, 62, 22),
+          [E(0, 0, 58, 18, SKY, SKYL, WP), E(0, -4, 36, 8, '#a6ddf5')])
+    write(D + 'spade.svg', 'A little sunflower-yellow garden spade; pivot centre, 1.2 long.', (-62, -26, 62, 26),
+          [P('M-58 0 L10 0', stroke=WOODL, sw=12), P('M-58 0 L10 0', stroke=WOOD, sw=7),
+           P(pth(('M', 10, -22), ('L', 40, -22), ('Q', 60, 0, 40, 22), ('L', 10, 22), 'Z'), SUN, SUNL, WP)])
+
+
 def build():
     soil_bed()
     plant()
@@ -125,6 +136,7 @@ def build():
     cars()
     cloud()
     swing()
+    toy_box()
 
 
 if __name__ == '__main__':
