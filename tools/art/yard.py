@@ -126,6 +126,22 @@ def toy_box():
            P(pth(('M', 10, -22), ('L', 40, -22), ('Q', 60, 0, 40, 22), ('L', 10, 22), 'Z'), SUN, SUNL, WP)])
 
 
+def sprinkler():
+    b = [E(0, -8, 56, 12, '#8fd3a0', LEAFL, 3), R(-10, -80, 20, 72, 8, '#b9b3ad', '#8f8a85', WP),
+         E(0, -86, 34, 14, SKY, SKYL, WP), C(0, -100, 10, SUN, SUNL, 3)]
+    write(D + 'sprinkler.svg', 'A garden sprinkler on a green base, its blue head with a sunflower knob; pivot at its bottom centre, 1.1 tall.', (-60, -112, 60, 4), b)
+
+
+def birdhouse():
+    for name, bird in (('birdhouse.svg', False), ('birdhouse_bird.svg', True)):
+        b = [P('M0 -250 L0 0', stroke=WOODL, sw=12), P('M0 -250 L0 0', stroke=WOOD, sw=7),
+             R(-60, -330, 120, 100, 10, SKY, SKYL, WS), P('M-76 -326 L0 -390 L76 -326 Z', TOM, TOML, WS),
+             C(0, -284, 20, '#2f3a74')]
+        if bird:
+            b += [C(26, -290, 26, SUN, SUNL, WP), C(34, -298, 5, '#2f3a74'), P('M50 -292 L64 -286 L50 -280 Z', TOM, TOML, 2)]
+        write(D + name, 'A sky-blue birdhouse on a post' + (', its yellow bird looking out' if bird else '') + '; pivot at the post\'s foot, the house 2.3 to 3.9 up.', (-82, -396, 94, 4), b)
+
+
 def build():
     soil_bed()
     plant()
@@ -137,6 +153,8 @@ def build():
     cloud()
     swing()
     toy_box()
+    sprinkler()
+    birdhouse()
 
 
 if __name__ == '__main__':
