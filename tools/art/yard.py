@@ -142,6 +142,18 @@ def birdhouse():
         write(D + name, 'A sky-blue birdhouse on a post' + (', its yellow bird looking out' if bird else '') + '; pivot at the post\'s foot, the house 2.3 to 3.9 up.', (-82, -396, 94, 4), b)
 
 
+def tulips():
+    for colour, fill, line in (('red', TOM, TOML), ('pink', PINK, PINKL), ('yellow', SUN, SUNL)):
+        stem = [P('M0 0 L0 -80', stroke=LEAFL, sw=9), P('M0 0 L0 -80', stroke=LEAF, sw=5),
+                P(pth(('M', 0, -20), ('Q', -36, -40, -30, -66), ('Q', -10, -44, 0, -20), 'Z'), LEAF, LEAFL, 3)]
+        bud = stem + [E(0, -92, 14, 22, fill, line, WP)]
+        bloom = stem + [P(pth(('M', -30, -112), ('L', -16, -92), ('L', 0, -116), ('L', 16, -92), ('L', 30, -112),
+                              ('Q', 34, -70, 0, -70), ('Q', -34, -70, -30, -112), 'Z'), fill, line, WP),
+                        C(0, -88, 6, SUN if colour != 'yellow' else TOM)]
+        write(D + 'tulip_%s_bud.svg' % colour, 'A %s tulip still in bud; pivot at its foot, 1.2 tall.' % colour, (-40, -120, 40, 4), bud)
+        write(D + 'tulip_%s.svg' % colour, 'A %s tulip in bloom; pivot at its foot, 1.2 tall.' % colour, (-40, -120, 40, 4), bloom)
+
+
 def build():
     soil_bed()
     plant()
@@ -155,6 +167,7 @@ def build():
     toy_box()
     sprinkler()
     birdhouse()
+    tulips()
 
 
 if __name__ == '__main__':
