@@ -1,0 +1,268 @@
+// The yard ("6-yard") on the shipped content: the play-through of tests/scripts/yard.txt, the
+// blocker's lists against what the finger can reach in the room, the touch targets, and random play
+// after which nothing a child let go of is lost.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "activities/locker_object.h"
+#include "app/game_registry.h"
+#include "core/activity.h"
+#include "core/enable_disable_items.h"
+#include "core/interactable.h"
+#include "core/main_script.h"
+#include "core/placing_object_data.h"
+#include "core/sort_order_script.h"
+#include "platform/object/find.h"
+#include "platform/object/game_object.h"
+#include "platform/object/transform.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/bounds_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/script/script_runner.h"
+#include "platform/testing/test_world.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world/world.h"
+#include "support/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kYard = "6-yard";
+
+TestWorldOptions GameOptions() {
+  TestWorldOptions o;
+  o.registerComponents = &RegisterGameComponents;
+  return o;
+}
+
+TEST(YardTest, APlayThroughAsAChildPlaysEndsAsTheScriptExpects) {
+  const fs::path prefs = fs::temp_directory_path() / ("playhouse_yard_" + std::to_string(::getpid()) + ".txt");
+  fs::remove(prefs);
+  StartNewRun();
+  {
+    TestWorldOptions options = GameOptions();
+    options.prefsPath = prefs.string();
+    TestWorld tw(options);
+    ScriptRunner runner(tw);
+    const ScriptResult result = runner.RunFile(std::string(PLAYHOUSE_TEST_SCRIPTS) + "/yard.txt");
+    EXPECT_TRUE(result.passed) << result.failure;
+    for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  }
+  StartNewRun();
+  fs::remove(prefs);
+}
+
+// Whatever a pop-up or an emoji menu must switch off is in the blocker's lists: a prop left out
+// would answer a finger through the menu's opening. The emoji buttons and choices on the characters
+// are the menus' own and switch themselves.
+TEST(YardTest, TheBlockerListsEveryThingTheFingerCanReach) {
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  ASSERT_TRUE(tw.LoadScene(kYard)) << tw.loadErrors();
+  tw.StepFrames(2);
+  std::vector<EnableDisableItems*> blockers;
+  FindObjectsOfType(blockers, true);
+  ASSERT_EQ(blockers.size(), 1u);
+  const EnableDisableItems& blocker = *blockers.front();
+  const auto listed = [](const std::vector<Ref<GameObject>>& list, const GameObject& object) {
+    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& ref) { return ref.Get() == &object; });
+  };
+  const auto underACharacter = [](const GameObject& object) {
+    for (const Transform* t = object.transform()->parent(); t; t = t->parent())
+      if (t->gameObject()->CompareTag("Character")) return true;
+    return false;
+  };
+
+  std::vector<SortOrderScript*> pickable;
+  FindObjectsOfType(pickable, true);
+  int checked = 0;
+  for (const SortOrderScript* order : pickable) {
+    const GameObject& object = *order->gameObject();
+    if (!object.GetComponent<Collider2D>() || underACharacter(object)) continue;
+    ++checked;
+    if (object.CompareTag("Character")) {
+      EXPECT_TRUE(listed(blocker.characterObject, object)) << object.name << " is not among the characters";
+    } else if (object.GetComponent<LockerObject>()) {
+      EXPECT_TRUE(listed(blocker.lockers, object)) << object.name << " is not among the lockers";
+    } else if (FindActivityToStart(object).activity) {
+      EXPECT_TRUE(listed(blocker.tapObject, object)) << object.name << " is not among the tap props";
+    } else if (object.GetComponent<Interactable>()) {
+      EXPECT_TRUE(listed(blocker.dragObject, object)) << object.name << " is not among the draggable things";
+    }
+  }
+  EXPECT_GT(checked, 0);
+  StartNewRun();
+}
+
+// Every touchable is at least as big as it is drawn (an outline may stick out a little), big
+// enough for a small finger, and inside the picture; the characters' parts are the templates'.
+TEST(YardTest, EveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture) {
+  constexpr float kSmallestTouch = 1.2f;  // world units across, the larger side of a touch target
+  constexpr float kThinnestTouch = 0.8f;  // and the smaller one
+  constexpr float kOutline = 0.06f;       // a drawn outline may stick out of the collider this much
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  ASSERT_TRUE(tw.LoadScene(kYard)) << tw.loadErrors();
+  tw.StepFrames(1);
+  const GameObject* background = tw.Find("Background");
+  ASSERT_NE(background, nullptr);
+  const Bounds2D picture = background->GetComponent<SpriteRenderer>()->bounds();
+
+  std::vector<SortOrderScript*> pickable;
+  FindObjectsOfType(pickable, true);
+  for (const SortOrderScript* order : pickable) {
+    const GameObject& object = *order->gameObject();
+    const Collider2D* collider = object.GetComponent<Collider2D>();
+    if (!collider || object.CompareTag("Character")) continue;
+    bool ofACharacter = false;
+    for (const Transform* t = object.transform()->parent(); t; t = t->parent())
+      if (t->gameObject()->CompareTag("Character")) ofACharacter = true;
+    if (ofACharacter) continue;
+    SCOPED_TRACE(object.name);
+    const Bounds2D touch = collider->bounds();
+    const Vec2 size = touch.size();
+    EXPECT_GE(std::max(size.x, size.y), kSmallestTouch - 0.01f);
+    EXPECT_GE(std::min(size.x, size.y), kThinnestTouch - 0.01f);
+    if (const SpriteRenderer* drawn = object.GetComponent<SpriteRenderer>()) {
+      const Bounds2D art = drawn->bounds();
+      EXPECT_LE(touch.min.x, art.min.x + kOutline);
+      EXPECT_LE(touch.min.y, art.min.y + kOutline);
+      EXPECT_GE(touch.max.x, art.max.x - kOutline);
+      EXPECT_GE(touch.max.y, art.max.y - kOutline);
+    }
+    EXPECT_TRUE(picture.Contains(touch.center())) << "outside the picture";
+  }
+  StartNewRun();
+}
+
+bool Near(Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
+
+// Why a settled draggable is lost, or "" when it is somewhere a drop may leave it.
+std::string Lost(const Interactable& item) {
+  const Transform* t = item.transform();
+  // The bar (open below the room, or hidden under it) keeps its characters and what they hold.
+  for (const Transform* p = t->parent(); p; p = p->parent())
+    if (p->gameObject()->name == "Character Bar") return "";
+  const Vec3 at = t->position();
+  const Bounds2D room = MainScript::bgBounds;
+  // A finger at the very edge of the view is at the background's edge, and a thing is held by its
+  // middle: up to half of it may hang over.
+  if (at.x < room.min.x - 0.5f || at.x > room.max.x + 0.5f || at.y < room.min.y - 0.5f || at.y > room.max.y + 0.5f)
+    return "outside the room";
+  // A hand or a head holds a thing at the character's own scale, the bar's smaller; anything else
+  // keeps at least the size it started at.
+  bool onACharacter = false;
+  for (const Transform* p = t->parent(); p; p = p->parent())
+    if (p->gameObject()->CompareTag("Character")) onACharacter = true;
+  if (!onACharacter && t->lossyScale().x < item.originalScale.x - 0.01f) return "smaller than it started";
+  std::vector<SpriteRenderer*> sprites;
+  item.gameObject()->GetComponentsInChildren(sprites, false);
+  for (const SpriteRenderer* s : sprites)
+    if (s->sortingLayerName == "Drag_Layer") return "still on the drag layer";
+
+  const Transform* parent = t->parent();
+  if (parent && parent->gameObject()->GetComponent<PlacingObjectData>()) return "";  // in an area
+  if (parent && parent->parent()) {
+    if (const auto* area = parent->parent()->gameObject()->GetComponent<PlacingObjectData>()) {
+      for (const Ref<Transform>& point : area->arrayOfPoints)
+        if (point.Get() == parent) return "";  // in a point
+    }
+  }
+  if (item.isOnGround) return "";
+  if (parent == item.initParent.Get() && Near(t->localPosition, item.originalPosition)) return "";  // home
+  return "neither in an area nor on ground nor home";
+}
+
+TEST(YardTest, AfterRandomPlayNothingIsLost) {
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  ASSERT_TRUE(tw.LoadScene(kYard)) << tw.loadErrors();
+  tw.StepSeconds(1.5f);
+  std::vector<Interactable*> items;
+  FindObjectsOfType(items, true);
+  ASSERT_GE(items.size(), 8u);
+
+  std::mt19937 rng(20261226);
+  const auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  // Anywhere but the top corners, where the exit and settings buttons take the child out of play
+  // (the way out is the room tests' own).
+  const auto anyPixel = [&] {
+    const ScreenMapping screen = tw.screen();
+    const float w = static_cast<float>(screen.widthPixels), h = static_cast<float>(screen.heightPixels);
+    ScreenPoint p{uniform(0, w), uniform(0, h)};
+    while (p.y > h - 0.22f * h && (p.x < 0.14f * w || p.x > w - 0.14f * w))
+      p = ScreenPoint{uniform(0, w), uniform(0, h)};
+    return p;
+  };
+  // The things shown in the view now: the camera pans, so a child takes what it sees.
+  const auto inView = [&] {
+    const ScreenMapping screen = tw.screen();
+    std::vector<Vec2> centres;
+    for (const Interactable* item : items) {
+      const SpriteRenderer* sprite = item->GetComponentInChildren<SpriteRenderer>();
+      if (!sprite || !item->gameObject()->activeInHierarchy()) continue;
+      const Vec2 centre = sprite->bounds().center();
+      const Vec2 px = screen.WorldToScreen(centre);
+      if (px.x > 10 && px.x < screen.widthPixels - 10 && px.y > 10 && px.y < screen.heightPixels - 10)
+        centres.push_back(centre);
+    }
+    return centres;
+  };
+  int moved = 0;
+  for (int gesture = 0; gesture < 150; ++gesture) {
+    std::vector<Vec3> before;
+    for (const Interactable* item : items) before.push_back(item->transform()->position());
+    const float kind = uniform(0, 1);
+    const std::vector<Vec2> shown = inView();
+    if (kind < 0.65f && !shown.empty()) {
+      // Take a thing where it is drawn and let go anywhere.
+      const Vec2 from = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng)];
+      tw.Drag(WorldPoint{from.x, from.y}, anyPixel(), uniform(0.1f, 0.6f));
+    } else if (kind < 0.85f) {
+      tw.Drag(anyPixel(), anyPixel(), uniform(0.1f, 0.6f));  // pans, or carries whatever is there
+    } else {
+      tw.Tap(anyPixel());  // the bar's button among the rest
+    }
+    tw.StepSeconds(1.5f);  // every fall and move into a point settles
+    // A pour of the soil bed takes the bag or the bucket for several seconds more; it is settled
+    // once the pour has put it down.
+    const auto pouring = [&] {
+      for (const Interactable* item : items) {
+        const GameObject& object = *item->gameObject();
+        if (!object.CompareTag("seedBag") && !object.CompareTag("waterBucket")) continue;
+        if (object.GetComponent<SpriteRenderer>()->sortingLayerName == "Drag_Layer") return true;
+      }
+      return false;
+    };
+    for (int second = 0; second < 12 && pouring(); ++second) tw.StepSeconds(1);
+    ASSERT_EQ(tw.world().scenes().activeSceneName(), kYard) << "after gesture " << gesture;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (!Near(before[i], items[i]->transform()->position())) {
+        ++moved;
+        break;
+      }
+    for (const Interactable* item : items) {
+      if (!item->gameObject()->activeInHierarchy()) continue;
+      const Transform* parent = item->transform()->parent();
+      EXPECT_EQ(Lost(*item), "") << item->gameObject()->name << " after gesture " << gesture << ", at "
+                                 << item->transform()->position().x << " " << item->transform()->position().y << " in "
+                                 << (parent ? parent->gameObject()->name : std::string("the room"));
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(moved, 15) << "many gestures should take something somewhere";
+  for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  StartNewRun();
+}
+
+}  // namespace
