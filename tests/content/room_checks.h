@@ -1,0 +1,28 @@
+#pragma once
+// What every room's tests hold its content to, on the room opened in a TestWorld: the blocker lists
+// whatever a finger can reach, every touchable is as big as it is drawn and inside the picture, and
+// after play nothing a child let go of is lost.
+
+#include <string>
+
+class Interactable;
+class TestWorld;
+
+namespace room_checks {
+
+// Whatever a pop-up or an emoji menu must switch off is in the blocker's lists (a prop left out
+// would answer a finger through the menu's opening), and the room has at least `minimumTouchables`
+// things to drag or tap, its characters among them. The characters' own parts switch themselves.
+void ExpectTheBlockerListsEveryThingTheFingerCanReach(TestWorld& tw, int minimumTouchables);
+
+// Every touchable outside the characters is at least as big as it is drawn (an outline may stick
+// out a little), big enough for a small finger (1.2 across its larger side, 0.8 its smaller), and
+// inside the room's picture.
+void ExpectEveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture(TestWorld& tw);
+
+// Why a settled draggable is lost, or "" when it is somewhere a drop may leave it: in the bar, in
+// an area or a point, on ground or at home; inside the room, not smaller than it started (unless a
+// character holds it), not left on the drag layer.
+std::string Lost(const Interactable& item);
+
+}  // namespace room_checks
