@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <cmath>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
+#include "platform/world/world.h"
 
 namespace room_checks {
 namespace {
@@ -123,6 +126,74 @@ std::string Lost(const Interactable& item) {
   if (item.isOnGround) return "";
   if (parent == item.initParent.Get() && Near(t->localPosition, item.originalPosition)) return "";  // home
   return "neither in an area nor on ground nor home";
+}
+
+void PlayRandomlyAndExpectNothingLost(TestWorld& tw, const RandomPlay& play) {
+  const std::string scene = tw.world().scenes().activeSceneName();
+  std::vector<Interactable*> items;
+  FindObjectsOfType(items, true);
+  ASSERT_GE(items.size(), play.fewestItems);
+
+  std::mt19937 rng(20261226);
+  const auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  // Anywhere but the top corners, where the exit and settings buttons take the child out of play
+  // (the way out is the room tests' own).
+  const auto anyPixel = [&] {
+    const ScreenMapping screen = tw.screen();
+    const float w = static_cast<float>(screen.widthPixels), h = static_cast<float>(screen.heightPixels);
+    ScreenPoint p{uniform(0, w), uniform(0, h)};
+    while (p.y > h - 0.22f * h && (p.x < 0.14f * w || p.x > w - 0.14f * w))
+      p = ScreenPoint{uniform(0, w), uniform(0, h)};
+    return p;
+  };
+  // The things shown in the view now: the camera pans, so a child takes what it sees.
+  const auto inView = [&] {
+    const ScreenMapping screen = tw.screen();
+    std::vector<Vec2> centres;
+    for (const Interactable* item : items) {
+      const SpriteRenderer* sprite = item->GetComponentInChildren<SpriteRenderer>();
+      if (!sprite || !item->gameObject()->activeInHierarchy()) continue;
+      const Vec2 centre = sprite->bounds().center();
+      const Vec2 px = screen.WorldToScreen(centre);
+      if (px.x > 10 && px.x < screen.widthPixels - 10 && px.y > 10 && px.y < screen.heightPixels - 10)
+        centres.push_back(centre);
+    }
+    return centres;
+  };
+  int moved = 0;
+  for (int gesture = 0; gesture < 150; ++gesture) {
+    std::vector<Vec3> before;
+    for (const Interactable* item : items) before.push_back(item->transform()->position());
+    const float kind = uniform(0, 1);
+    const std::vector<Vec2> shown = inView();
+    if (kind < 0.65f && !shown.empty()) {
+      // Take a thing where it is drawn and let go anywhere.
+      const Vec2 from = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng)];
+      tw.Drag(WorldPoint{from.x, from.y}, anyPixel(), uniform(0.1f, 0.6f));
+    } else if (kind < 0.85f) {
+      tw.Drag(anyPixel(), anyPixel(), uniform(0.1f, 0.6f));  // pans, or carries whatever is there
+    } else {
+      tw.Tap(anyPixel());  // the bar's button and the room's tap props among the rest
+    }
+    tw.StepSeconds(play.settleSeconds);  // every fall, move into a point and meal settles
+    if (play.afterGesture) play.afterGesture(tw, rng);
+    ASSERT_EQ(tw.world().scenes().activeSceneName(), scene) << "after gesture " << gesture;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (!Near(before[i], items[i]->transform()->position())) {
+        ++moved;
+        break;
+      }
+    for (const Interactable* item : items) {
+      if (!item->gameObject()->activeInHierarchy()) continue;  // hidden (in a shut chest)
+      const Transform* parent = item->transform()->parent();
+      EXPECT_EQ(Lost(*item), "") << item->gameObject()->name << " after gesture " << gesture << ", at "
+                                 << item->transform()->position().x << " " << item->transform()->position().y << " in "
+                                 << (parent ? parent->gameObject()->name : std::string("the room"));
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(moved, play.fewestMoved) << "many gestures should take something somewhere";
+  for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 }  // namespace room_checks

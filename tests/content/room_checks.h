@@ -3,6 +3,9 @@
 // whatever a finger can reach, every touchable is as big as it is drawn and inside the picture, and
 // after play nothing a child let go of is lost.
 
+#include <cstddef>
+#include <functional>
+#include <random>
 #include <string>
 
 class Interactable;
@@ -24,5 +27,18 @@ void ExpectEveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture(TestWorld& tw);
 // an area or a point, on ground or at home; inside the room, not smaller than it started (unless a
 // character holds it), not left on the drag layer.
 std::string Lost(const Interactable& item);
+
+// Random play of a room already open in `tw`: 150 gestures of a child (a thing in view taken where
+// it is drawn and let go anywhere, a drag anywhere, a tap anywhere but the top corners), each left
+// to settle for `settleSeconds` and then `afterGesture` (a room's own settling: closing its pop-ups,
+// waiting out a pour). After every gesture no draggable is lost (Lost); at the end at least
+// `fewestMoved` gestures took something somewhere, and the log has no error line.
+struct RandomPlay {
+  size_t fewestItems = 1;  // draggables the room has at least
+  float settleSeconds = 1.5f;
+  int fewestMoved = 15;
+  std::function<void(TestWorld&, std::mt19937&)> afterGesture;
+};
+void PlayRandomlyAndExpectNothingLost(TestWorld& tw, const RandomPlay& play);
 
 }  // namespace room_checks
