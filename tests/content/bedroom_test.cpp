@@ -3,11 +3,9 @@
 // nothing a child let go of is lost.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,7 +25,6 @@
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world/world.h"
@@ -35,8 +32,6 @@
 #include "support/game_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kBedroom = "3-Bedroom";
 
@@ -46,22 +41,7 @@ TestWorldOptions GameOptions() {
   return o;
 }
 
-TEST(BedroomTest, APlayThroughAsAChildPlaysEndsAsTheScriptExpects) {
-  const fs::path prefs = fs::temp_directory_path() / ("playhouse_bedroom_" + std::to_string(::getpid()) + ".txt");
-  fs::remove(prefs);
-  StartNewRun();
-  {
-    TestWorldOptions options = GameOptions();
-    options.prefsPath = prefs.string();
-    TestWorld tw(options);
-    ScriptRunner runner(tw);
-    const ScriptResult result = runner.RunFile(std::string(PLAYHOUSE_TEST_SCRIPTS) + "/bedroom.txt");
-    EXPECT_TRUE(result.passed) << result.failure;
-    for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  }
-  StartNewRun();
-  fs::remove(prefs);
-}
+TEST(BedroomTest, APlayThroughAsAChildPlaysEndsAsTheScriptExpects) { room_checks::ExpectThePlayThroughPasses("bedroom.txt"); }
 
 TEST(BedroomTest, TheBlockerListsEveryThingTheFingerCanReach) {
   StartNewRun();

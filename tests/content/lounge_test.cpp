@@ -3,10 +3,8 @@
 // against what the finger can reach, and the touch targets against what they draw.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,14 +19,11 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
 #include "room_checks.h"
 #include "support/game_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kLounge = "4-Lounge";
 
@@ -38,22 +33,7 @@ TestWorldOptions GameOptions() {
   return o;
 }
 
-TEST(LoungeTest, APlayThroughOverTwoVisitsEndsAsTheScriptExpects) {
-  const fs::path prefs = fs::temp_directory_path() / ("playhouse_lounge_" + std::to_string(::getpid()) + ".txt");
-  fs::remove(prefs);
-  StartNewRun();
-  {
-    TestWorldOptions options = GameOptions();
-    options.prefsPath = prefs.string();
-    TestWorld tw(options);
-    ScriptRunner runner(tw);
-    const ScriptResult result = runner.RunFile(std::string(PLAYHOUSE_TEST_SCRIPTS) + "/lounge.txt");
-    EXPECT_TRUE(result.passed) << result.failure;
-    for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  }
-  StartNewRun();
-  fs::remove(prefs);
-}
+TEST(LoungeTest, APlayThroughOverTwoVisitsEndsAsTheScriptExpects) { room_checks::ExpectThePlayThroughPasses("lounge.txt"); }
 
 TEST(LoungeTest, TheBlockerListsEveryThingTheFingerCanReach) {
   StartNewRun();

@@ -2,11 +2,9 @@
 // the blocker's lists against what the finger can reach, the size of every touch target, and random play after which nothing a child let go of is lost.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,15 +24,12 @@
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
 #include "platform/world/world.h"
 #include "room_checks.h"
 #include "support/game_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kRooftop = "5-Rooftop";
 
@@ -45,22 +40,8 @@ TestWorldOptions GameOptions() {
 }
 
 TEST(RooftopTest, APlayThroughAsAChildPlaysEndsAsTheScriptExpects) {
-  const fs::path prefs = fs::temp_directory_path() / ("playhouse_rooftop_" + std::to_string(::getpid()) + ".txt");
-  fs::remove(prefs);
-  StartNewRun();
-  {
-    TestWorldOptions options = GameOptions();
-    options.prefsPath = prefs.string();
-    TestWorld tw(options);
-    ScriptRunner runner(tw);
-    const ScriptResult result = runner.RunFile(std::string(PLAYHOUSE_TEST_SCRIPTS) + "/rooftop.txt");
-    EXPECT_TRUE(result.passed) << result.failure;
-    // The script's last steps are at day again, after a whole night.
-    EXPECT_TRUE(DayAndNightAnimation::isDayTime);
-    for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  }
-  StartNewRun();
-  fs::remove(prefs);
+  // The script's last steps are at day again, after a whole night.
+  room_checks::ExpectThePlayThroughPasses("rooftop.txt", [] { EXPECT_TRUE(DayAndNightAnimation::isDayTime); });
 }
 
 TEST(RooftopTest, TheBlockerListsEveryThingTheFingerCanReach) {

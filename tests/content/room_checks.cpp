@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <cmath>
 #include <vector>
 
 #include "activities/locker_object.h"
+#include "app/game_registry.h"
 #include "core/activity.h"
 #include "core/enable_disable_items.h"
 #include "core/interactable.h"
@@ -22,8 +26,10 @@
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
 #include "platform/world/world.h"
+#include "support/game_run.h"
 
 namespace room_checks {
 namespace {
@@ -37,6 +43,26 @@ bool OfACharacter(const GameObject& object) {
 bool Near(Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
 
 }  // namespace
+
+void ExpectThePlayThroughPasses(const std::string& script, const std::function<void()>& atEnd) {
+  namespace fs = std::filesystem;
+  const fs::path prefs = fs::temp_directory_path() / ("playhouse_" + script + "_" + std::to_string(::getpid()) + ".txt");
+  fs::remove(prefs);
+  StartNewRun();
+  {
+    TestWorldOptions options;
+    options.registerComponents = &RegisterGameComponents;
+    options.prefsPath = prefs.string();
+    TestWorld tw(options);
+    ScriptRunner runner(tw);
+    const ScriptResult result = runner.RunFile(std::string(PLAYHOUSE_TEST_SCRIPTS) + "/" + script);
+    EXPECT_TRUE(result.passed) << result.failure;
+    if (atEnd) atEnd();
+    for (const LogLine& line : tw.log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  }
+  StartNewRun();
+  fs::remove(prefs);
+}
 
 void ExpectTheBlockerListsEveryThingTheFingerCanReach(TestWorld& tw, int minimumTouchables) {
   std::vector<EnableDisableItems*> blockers;

@@ -13,6 +13,11 @@ class TestWorld;
 
 namespace room_checks {
 
+// Runs tests/scripts/`script` on a new run of the program with preferences in a file of its own
+// (so a script may leave the room and come back), and expects it to pass with no error line in the
+// log. `atEnd` checks more while the world still stands.
+void ExpectThePlayThroughPasses(const std::string& script, const std::function<void()>& atEnd = {});
+
 // Whatever a pop-up or an emoji menu must switch off is in the blocker's lists (a prop left out
 // would answer a finger through the menu's opening), and the room has at least `minimumTouchables`
 // things to drag or tap, its characters among them. The characters' own parts switch themselves.
