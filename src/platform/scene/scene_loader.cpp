@@ -37,8 +37,12 @@ const std::vector<std::string_view> kObjectKeys = {"name",  "tag",        "layer
 const std::vector<std::string_view> kIncludeKeys = {"include", "name",     "tag",   "layer", "active",
                                                     "position", "rotation", "scale", "inside"};
 // What an include may change of an object inside the template ("inside": { "A/B": {...} }); its
-// components' fields are changed by entries that name the component ("A/B#Type").
-const std::vector<std::string_view> kInsideKeys = {"tag", "layer", "active", "position", "rotation", "scale"};
+// components' fields are changed by entries that name the component ("A/B#Type"). A room may also
+// give a template's object components and children of its own ("addComponents", "addChildren"):
+// the camera every room shares, say, carrying one room's spawner. What the template built stays;
+// a component it should not run is switched off by its "enabled" field.
+const std::vector<std::string_view> kInsideKeys = {"tag",      "layer", "active",        "position",
+                                                   "rotation", "scale", "addComponents", "addChildren"};
 // A scene expands its includes into at most this many objects: templates that each include the
 // next twice double at every level, and would fill the memory long before they end. The largest
 // room holds a few hundred.
@@ -347,7 +351,20 @@ void SceneBuild::ApplyInsideOverrides(const json& inside, const std::string& poi
       continue;
     }
     CheckKeys(*it, at, kInsideKeys, "a key of an object inside a template", ctx);
-    ApplyObjectKeys(*it, at, target.object->gameObject(), ctx);
+    GameObject* go = target.object->gameObject();
+    ApplyObjectKeys(*it, at, go, ctx);
+    // Built as the including file's own objects: its errors name it, and its paths resolve from it.
+    if (auto added = it->find("addComponents"); added != it->end())
+      BuildComponents(*added, JsonSource::Child(at, "addComponents"), go, ctx);
+    if (auto added = it->find("addChildren"); added != it->end()) {
+      const std::string childrenAt = JsonSource::Child(at, "addChildren");
+      if (!added->is_array()) {
+        Fail(ctx, childrenAt, "an array of objects", &*added);
+        continue;
+      }
+      for (size_t i = 0; i < added->size(); ++i)
+        BuildObject((*added)[i], JsonSource::Child(childrenAt, i), go->transform(), ctx);
+    }
   }
 }
 

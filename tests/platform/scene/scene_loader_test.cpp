@@ -290,7 +290,7 @@ TEST_F(SceneLoaderTest, EveryClassOfBrokenSceneNamesFilePlaceAndExpectation) {
        R"(<string:T>: /objects/1/inside/Middle: expected the path of an object inside the included template, found "Middle" (no such object))"},
       {"include changing what only the template may say inside it",
        R"({"objects":[{"name":"Shared"},{"include":"templates/button_row.json","inside":{"Left":{"components":[]}}}]})",
-       R"(<string:T>: /objects/1/inside/Left/components: expected a key of an object inside a template (tag, layer, active, position, rotation, scale), found the key "components")"},
+       R"(<string:T>: /objects/1/inside/Left/components: expected a key of an object inside a template (tag, layer, active, position, rotation, scale, addComponents, addChildren), found the key "components")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -403,6 +403,31 @@ TEST_F(SceneLoaderTest, AnIncludeSetsFieldsOfComponentsInsideItsTemplateByPathAn
     ASSERT_TRUE(linker && probe);
     c.check(*linker, *probe);
   }
+}
+
+TEST_F(SceneLoaderTest, AnIncludeCanGiveObjectsInsideItsTemplateComponentsAndChildrenOfItsOwn) {
+  ASSERT_TRUE(Load(R"({"objects":[{"name":"Shared"},
+      {"include":"templates/button_row.json","name":"Row",
+       "inside":{"Left":{"addComponents":[{"type":"Linker","object":"Shared","probe":"Row/Right"}],
+                         "addChildren":[{"name":"Extra","position":[0,2],"components":[{"type":"Probe","count":7}]}]},
+                 "Right#Probe":{"count":2}}}]})"))
+      << ::testing::PrintToString(Errors());
+  const Linker* added = At(*world, "Row/Left")->GetComponent<Linker>();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->object.Get(), At(*world, "Shared")) << "paths resolve from the including scene's root";
+  EXPECT_EQ(added->probe.Get(), At(*world, "Row/Right")->GetComponent<Probe>());
+  const GameObject* extra = At(*world, "Row/Left/Extra");
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->transform()->position(), Vec3(8, 11, 0)) << "placed under its new parent";
+  EXPECT_EQ(extra->GetComponent<Probe>()->count, 7);
+  EXPECT_EQ(At(*world, "Row/Right")->GetComponent<Probe>()->count, 2) << "what the template built stays";
+
+  // Mistakes in what is added are the including file's, at their place.
+  EXPECT_FALSE(Load(RowWithInside(R"({"Left":{"addComponents":[{"type":"Gone"}],"addChildren":{"name":"X"}}})")));
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          R"(<string:T>: /objects/1/inside/Left/addComponents/0/type: expected a registered component type, found "Gone")",
+                          R"(<string:T>: /objects/1/inside/Left/addChildren: expected an array of objects, found {"name":"X"})",
+                      }));
 }
 
 TEST_F(SceneLoaderTest, EveryMistakeInAnIncludesOverridesNamesTheIncludingFileAndPlace) {
