@@ -131,7 +131,12 @@ int main(int argc, char** argv) {
              (Debug::LogFilePath().empty() ? std::string("no file") : Debug::LogFilePath()));
   if (cl->check) return Check(*cl);
   if (!cl->headless) {
+#ifdef __EMSCRIPTEN__
+    // The page's loop runs the game after main has returned: it lives on the heap, for good.
+    WindowedGame& game = *new WindowedGame(*cl);
+#else
     WindowedGame game(*cl);
+#endif
     std::string why;
     if (game.Open(&why)) return Play(game, *cl);
     std::fprintf(stderr, "playhouse: %s; running headless\n", why.c_str());

@@ -8,6 +8,9 @@
 #include "app/debug_overlay.h"
 #include "app/game_world.h"
 #include "app/minimum_window_size.h"
+#ifdef __EMSCRIPTEN__
+#include "app/browser_loop.h"
+#endif
 #include "app/window_icon.h"
 #include "platform/prefs/preferences.h"
 #include "platform/assets/asset_store.h"
@@ -160,26 +163,38 @@ void WindowedGame::WaitForNextFrame(Uint64 frameStart) {
   if (since() < next) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms(next - since())));
 }
 
+bool WindowedGame::Tick() {
+  if (!Apply(m_pump.Pump(m_world->input()))) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const float elapsed = static_cast<float>(static_cast<double>(now - m_lastTick) / frequency);
+  m_lastTick = now;
+  // In the background the loop sleeps; the long gap is capped by the clock, never replayed.
+  if (m_inBackground) return true;
+  OneFrame(m_options.fixedDt > 0 ? m_options.fixedDt : elapsed);
+  return true;
+}
+
 int WindowedGame::Run() {
   if (m_recorder) m_recorder->Begin();
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  m_lastTick = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: a tick per animation frame, and main never comes back here.
+  RunInBrowser(*this);
+  return 0;
+#else
   int frames = 0;
   for (;;) {
-    if (!Apply(m_pump.Pump(m_world->input()))) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
-    last = now;
+    if (!Tick()) break;
     if (m_inBackground) {
-      // The loop sleeps in the background; the long gap is capped by the clock, never replayed.
       SDL_Delay(50);
       continue;
     }
-    OneFrame(m_options.fixedDt > 0 ? m_options.fixedDt : elapsed);
     if (m_options.frames >= 0 && ++frames >= m_options.frames) break;
-    WaitForNextFrame(now);
+    WaitForNextFrame(m_lastTick);
   }
   return 0;
+#endif
 }
 
 void WindowedGame::StepFrame() {

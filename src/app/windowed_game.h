@@ -34,8 +34,12 @@ class WindowedGame : public ScriptDriver {
 
   // False with a reason when no window could be opened (no display).
   bool Open(std::string* error);
-  // Plays until the player closes the window or the game quits; returns the exit status.
+  // Plays until the player closes the window or the game quits; returns the exit status. In a
+  // browser it hands the loop to the page's animation frames and returns at once.
   int Run();
+  // One turn of the loop: the events, then a frame unless in the background. False when the game
+  // should end.
+  bool Tick();
   // Where relative screenshot names go (the demo's output folder); empty: as given.
   void SetScreenshotFolder(std::string folder) { m_screenshotFolder = std::move(folder); }
 
@@ -74,6 +78,7 @@ class WindowedGame : public ScriptDriver {
   void WaitForNextFrame(Uint64 frameStart);
 
   CommandLine m_options;
+  Uint64 m_lastTick = 0;  // when the last Tick began, in performance-counter units
   LogCapture m_log;
   SdlWindow m_window;
   SdlEventPump m_pump;

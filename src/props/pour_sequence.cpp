@@ -84,7 +84,10 @@ void PourSequence::GiveBack() {
   m_prop = nullptr;
 }
 
-Routine Until(Tween tween) {
+Routine Until(Tween handle) {
+  // A copy of the parameter: clang 14, the web build's compiler, crashes splitting this coroutine
+  // when the loop reads the parameter itself.
+  const Tween tween = handle;
   while (tween.IsActive()) co_await NextFrame();
 }
 

@@ -123,7 +123,8 @@ RoutineId Scheduler::Start(Component& owner, Routine&& routine) {
 void Scheduler::Step(uint32_t i) {
   for (;;) {
     m_routines[i].running = true;
-    const Routine::Handle handle = m_routines[i].handle;
+    // Not const: the web's older library declares resume() without it.
+    Routine::Handle handle = m_routines[i].handle;
     handle.resume();
     // The vector may have grown while it ran (routines started from inside): index again.
     m_routines[i].running = false;
