@@ -89,9 +89,12 @@ bool WindowedGame::Open(std::string* error) {
   m_world->SetRenderer(m_renderer.get());
   SyncSize();
   m_world->scenes().LoadProjectSettings();
+#ifndef __EMSCRIPTEN__
+  // A page is as large as the browser makes it: a minimum there would stretch the canvas out of shape.
   const WindowSize minimum = MinimumWindowSizeFor(m_world->scenes().settings().designResolution(),
                                                   {m_options.windowWidth, m_options.windowHeight});
   m_window.SetMinimumSize(minimum.width, minimum.height);
+#endif
   if (!m_options.record.empty()) m_recorder = std::make_unique<InputRecorder>(*m_world);
   return true;
 }

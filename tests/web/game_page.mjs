@@ -26,7 +26,7 @@ export async function serve(folder) {
 export async function launch() {
   return chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--use-gl=angle', '--use-angle=swiftshader',
+    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader',
            '--enable-unsafe-swiftshader'],
   });
 }
@@ -54,6 +54,10 @@ export class GamePage {
       return Module.ccall(fn, 'string', a.map((v) => (typeof v === 'number' ? 'number' : 'string')), a);
     }, [name, args]);
     return JSON.parse(text);
+  }
+  // The state of the page's sound ("suspended" until a gesture, then "running"), or "none".
+  audioState() {
+    return this.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   }
   async scene() { return (await this.probe('playhouse_scene')).scene; }
   object(path) { return this.probe('playhouse_object', path); }

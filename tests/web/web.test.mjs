@@ -40,11 +40,12 @@ test('the page fills a landscape phone screen at its pixel density', async () =>
   assert.deepEqual(size.pixels, [1600, 800], 'drawn at the device pixel ratio of 2');
 });
 
-test('a first launch: splash, the privacy note and the consent card, closed by taps', async () => {
+test('a first launch: splash, the privacy note and the consent card, closed by taps; sound from the first touch', async () => {
   await game.waitForScene('0-Main Menu', 20);
   await game.waitForActive('Canvas/Privacy Panel', true);
   await game.page.screenshot({ path: join(shots, '1-first-launch.png') });
   await game.tap('Canvas/Privacy Panel/Card/OK Button');
+  await game.waitFor('sound after the first touch', async () => (await game.audioState()) === 'running', 5);
   await game.waitForActive('Canvas/Consent Panel', true);
   await game.tap('Canvas/Consent Panel/Card/Accept Button');
   await game.waitForActive('Canvas/Consent Panel', false);
