@@ -168,18 +168,24 @@ PLUM = '#3d2c47'
 
 
 def porch():
-    # a raised wooden deck at the yard's right end, its top 2.71 above the lawn (the bowl's foot);
-    # pivot at the bottom centre of its posts, 3.0 wide
+    # a raised wooden deck at the yard's right end, its top 2.71 above the lawn (the bowl's foot),
+    # a slatted skirt and front steps up the middle; pivot at the bottom centre, 3.0 wide
     top = -271
-    b = []
-    for x in (-140, -10, 120):
+    b = [R(-144, top + 24, 288, -top - 24, 4, '#f3d2a4', WOODL, WS)]
+    for x in range(-120, 140, 24):
+        b.append(P('M%s -4 L%s %s' % (x, x, top + 28), stroke=WOODL, sw=2.5, extra='stroke-opacity="0.5"'))
+    b.append(R(-144, top + 24, 288, -top - 24, 4, stroke=WOODL, sw=WS))
+    for x in (-150, 128):
         b.append(R(x, top + 20, 22, -top - 20, 6, WOOD, WOODL, WS))
-    b.append(P('M-130 %s L132 %s M-130 %s L132 %s' % (top + 60, top + 200, top + 200, top + 60), stroke=WOODL, sw=6))
-    b.append(R(-150, top, 300, 30, 8, WOOD, WOODL, WS))
-    for x in (-100, -50, 0, 50, 100):
+    for i in range(5):
+        y = -i * 52
+        b.append(R(-60 + i * 4, y - 52, 120 - i * 8, 52, 6, WOOD, WOODL, WS))
+        b.append(P('M%s %s L%s %s' % (-54 + i * 4, y - 46, 54 - i * 4, y - 46), stroke='#ffffff', sw=3, extra='stroke-opacity="0.4"'))
+    b.append(R(-156, top, 312, 30, 8, WOOD, WOODL, WS))
+    for x in (-104, -52, 0, 52, 104):
         b.append(P('M%s %s L%s %s' % (x, top + 4, x, top + 26), stroke=WOODL, sw=2.5))
-    b.append(hl('M-140 %s L140 %s' % (top + 8, top + 8)))
-    write(D + 'porch.svg', 'A raised wooden deck on three posts; pivot at the posts\' foot, its top 2.71 above it.', (-156, top - 6, 156, 4), b)
+    b.append(hl('M-146 %s L146 %s' % (top + 8, top + 8)))
+    write(D + 'porch.svg', 'A raised wooden deck with a slatted skirt and front steps; pivot at its bottom centre, its top 2.71 above it.', (-162, top - 6, 162, 4), b)
     # the dog's kennel on the deck: pivot at its bottom centre, 1.5 tall
     b = [R(-70, -100, 140, 100, 8, TOM, TOML, WS), P('M-86 -96 L0 -160 L86 -96 Z', SKY, SKYL, WS),
          P('M-30 0 L-30 -50 Q0 -84 30 -50 L30 0 Z', '#5e3b25', SOILL, WS), hl('M-58 -86 L-58 -14')]
@@ -221,16 +227,19 @@ def dog_food():
 
 
 def seesaw():
-    # the stand: pivot at its bottom centre, the board's pivot 0.62 above it
-    b = [P('M-40 0 L0 -62 L40 0 Z', TOM, TOML, WS), C(0, -58, 10, SUN, SUNL, 3)]
-    write(D + 'seesaw_stand.svg', 'The seesaw\'s tomato-red stand; pivot at its bottom centre, the board turning 0.62 above it.', (-46, -72, 46, 4), b)
-    # the board: pivot at its middle, where it turns on the stand; seats at 1.6 each side
-    b = [R(-180, -8, 360, 16, 8, SUN, SUNL, WP)]
+    # the stand: pivot at its bottom centre, the board's pivot 0.9 above it
+    b = [P('M-48 0 Q-40 -20 -12 -84 Q0 -96 12 -84 Q40 -20 48 0 Z', TOM, TOML, WS), C(0, -86, 11, SUN, SUNL, 3)]
+    write(D + 'seesaw_stand.svg', 'The seesaw\'s tomato-red stand; pivot at its bottom centre, the board turning 0.9 above it.', (-54, -102, 54, 4), b)
+    # the board: pivot at its middle, where it turns on the stand; seats 1.45 out each side
+    b = [R(-180, -10, 360, 20, 10, SUN, SUNL, WP), hl('M-166 -3 L166 -3')]
+    write(D + 'seesaw_board.svg', 'The seesaw\'s sunflower-yellow board; pivot at its middle, 3.6 long.', (-186, -14, 186, 14), b)
+    # in front of the riders: each seat's pad and the handle before it
+    b = []
     for x in (-145, 145):
-        b += [R(x - 30, -20, 60, 14, 6, SKY, SKYL, 3), P('M%s -20 L%s -64' % (x + (26 if x < 0 else -26), x + (26 if x < 0 else -26)), stroke=SKYL, sw=9),
-              P('M%s -20 L%s -64' % (x + (26 if x < 0 else -26), x + (26 if x < 0 else -26)), stroke=SKY, sw=5)]
-    b.append(hl('M-166 -2 L166 -2'))
-    write(D + 'seesaw_board.svg', 'The seesaw\'s sunflower-yellow board with two blue seats and handles; pivot at its middle, 3.6 long, the seats 1.45 out.', (-186, -70, 186, 12), b)
+        hx = x + (34 if x < 0 else -34)
+        b += [P('M%s -6 L%s -70' % (hx, hx), stroke=SKYL, sw=10), P('M%s -6 L%s -70' % (hx, hx), stroke=SKY, sw=6),
+              R(hx - 12, -78, 24, 12, 6, TOM, TOML, 2.5), R(x - 34, -16, 68, 16, 7, SKY, SKYL, 3)]
+    write(D + 'seesaw_seats.svg', 'The seesaw\'s two blue seat pads and red-tipped handles, drawn in front of the riders; pivot at the board\'s middle.', (-184, -82, 184, 4), b)
 
 
 def sandpit():
