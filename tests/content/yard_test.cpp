@@ -18,6 +18,7 @@
 #include "core/activity.h"
 #include "core/enable_disable_items.h"
 #include "core/interactable.h"
+#include "core/item_mover.h"
 #include "core/main_script.h"
 #include "core/placing_object_data.h"
 #include "core/sort_order_script.h"
@@ -145,11 +146,16 @@ TEST(YardTest, TheBucketIsNeverLeftTouchingTheSoilBed) {
   for (const auto& at : letGo) {
     SCOPED_TRACE(testing::Message() << "let go at " << at.x << " " << at.y);
     const Bounds2D touch = bucket->GetComponent<Collider2D>()->bounds();
-    tw.Drag(WorldPoint{touch.center().x, touch.center().y}, WorldPoint{at.x, at.y}, 0.5f);
+    tw.FingerDown(WorldPoint{touch.center().x, touch.center().y});
+    tw.StepFrames(2);
+    tw.FingerMoveTo(WorldPoint{at.x, at.y});
+    tw.StepSeconds(0.3f);
+    ASSERT_EQ(ItemMover::selectedItem.Get(), bucket) << "the finger did not take the bucket";
+    tw.FingerUp();
     tw.StepSeconds(1.5f);
     EXPECT_FALSE(bucket->GetComponent<Collider2D>()->bounds().Intersects(bedArea))
         << "the bucket rests at " << bucket->transform()->position().x << " " << bucket->transform()->position().y;
-    EXPECT_TRUE(bucket->GetComponent<Interactable>()->isOnGround || bucket->transform()->parent() == nullptr);
+    EXPECT_EQ(room_checks::Lost(*bucket->GetComponent<Interactable>()), "");
   }
   // The seed in, then the bucket from wherever it came to rest onto the bed: it pours.
   GameObject* bag = tw.Find("Seed Bag");
