@@ -1,5 +1,8 @@
 #include "core/camera_controller1.h"
 
+#include <algorithm>
+
+#include "core/camera_controller.h"
 #include "core/camera_pan.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -78,9 +81,16 @@ void CameraController1::SetCameraRelatedSettings() {
   maximum_CameraY = centre.y + halfBg.y - halfViewHeight;
 }
 
+bool CameraController1::Held() const {
+  // Its own lock is only the tour's. Whoever holds the finger for something else (the item mover
+  // carrying a thing, a tap prop, the character bar) sets the room's lock, and a camera that
+  // ignored it would slide the room under a thing being carried.
+  return stop || CameraController::stop;
+}
+
 void CameraController1::OnTouchBegin(Vec3 mousePosition) {
   Camera* camera = myCamera.Get();
-  if (!camera || camera_pan::PointerOnUi() || stop) return;
+  if (!camera || camera_pan::PointerOnUi() || Held()) return;
   TouchStartingPosition = mousePosition;
   CameraStartingPostion = camera->transform()->position();
   onTouchMove = true;
@@ -88,12 +98,15 @@ void CameraController1::OnTouchBegin(Vec3 mousePosition) {
 
 void CameraController1::OnTouchMoved() {
   Camera* camera = myCamera.Get();
-  if (stop || !camera) return;
+  if (Held() || !camera) return;
   currentTouchPosition = Vec3(Input::Current().mousePosition());
   const Vec3 now = camera->ScreenToWorldPoint(currentTouchPosition);
   const Vec3 start = camera->ScreenToWorldPoint(TouchStartingPosition);
   const float x = camera_pan::ClampToLimits(CameraStartingPostion.x - (now.x - start.x), minimum_CameraX, maximum_CameraX);
-  const float y = camera_pan::ClampToLimits(CameraStartingPostion.y - (now.y - start.y), minimum_CameraY, maximum_CameraY);
+  // The open character bar lowers the camera below its rectangle to show itself under the room; a
+  // pan that began down there may stay down there, or the bar would cover the floor.
+  const float lowestY = std::min(minimum_CameraY, CameraStartingPostion.y);
+  const float y = camera_pan::ClampToLimits(CameraStartingPostion.y - (now.y - start.y), lowestY, maximum_CameraY);
   camera->transform()->SetPosition({x, y, -10});
 }
 
