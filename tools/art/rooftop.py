@@ -202,8 +202,9 @@ def sky():
           [P(' '.join('M%s %s L%s %s' % (f(62 * math.cos(a)), f(62 * math.sin(a)), f(84 * math.cos(a)), f(84 * math.sin(a)))
                       for a in [2 * math.pi * k / 12 for k in range(12)]), stroke=SUN, sw=10),
            C(0, 0, 52, SUN, SUNL, WP), hl('M-30 -20 Q-22 -36 -6 -40', 5, 0.5)], centre=True)
-    write(D + 'moon.svg', 'The moon: a pale crescent; pivot at its centre.', (-70, -70, 70, 70),
-          [P('M20 -60 A60 60 0 1 0 20 60 A46 46 0 1 1 20 -60 Z', '#fff3b0', '#d8c46a', WP)], centre=True)
+    # A full pale disc with the night sky's navy over one side: the rasteriser fills no arc-cut shape.
+    write(D + 'moon.svg', 'The moon: a pale crescent (a disc with the night sky over its right side); pivot at its centre.', (-70, -70, 70, 70),
+          [C(0, 0, 58, '#fff3b0', '#d8c46a', WP), C(26, -14, 50, NAVY)], centre=True)
     write(D + 'star.svg', 'A twinkling star of the night sky (a particle); pivot at its centre.',
           (-20, -20, 20, 20), [P(star_pts(0, 0, 16), '#ffe58a', SUNL, 2.5)], centre=True)
 
