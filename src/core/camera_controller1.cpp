@@ -1,7 +1,5 @@
 #include "core/camera_controller1.h"
 
-#include <algorithm>
-
 #include "core/camera_controller.h"
 #include "core/camera_pan.h"
 #include "platform/animation/animator.h"
@@ -103,10 +101,13 @@ void CameraController1::OnTouchMoved() {
   const Vec3 now = camera->ScreenToWorldPoint(currentTouchPosition);
   const Vec3 start = camera->ScreenToWorldPoint(TouchStartingPosition);
   const float x = camera_pan::ClampToLimits(CameraStartingPostion.x - (now.x - start.x), minimum_CameraX, maximum_CameraX);
-  // The open character bar lowers the camera below its rectangle to show itself under the room; a
-  // pan that began down there may stay down there, or the bar would cover the floor.
-  const float lowestY = std::min(minimum_CameraY, CameraStartingPostion.y);
-  const float y = camera_pan::ClampToLimits(CameraStartingPostion.y - (now.y - start.y), lowestY, maximum_CameraY);
+  // The open character bar lowers the camera below its rectangle to show itself under the room (it
+  // hangs from the camera). A pan that begins down there goes sideways only, as the room's sideways
+  // camera does: pulled up into the rectangle, the bar would cover the floor.
+  const bool underTheRoom = CameraStartingPostion.y < minimum_CameraY;
+  const float y = underTheRoom ? CameraStartingPostion.y
+                               : camera_pan::ClampToLimits(CameraStartingPostion.y - (now.y - start.y),
+                                                           minimum_CameraY, maximum_CameraY);
   camera->transform()->SetPosition({x, y, -10});
 }
 

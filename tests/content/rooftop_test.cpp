@@ -126,6 +126,10 @@ TEST(RooftopTest, TheCameraToursThePictureThenPansBothWaysWithinIt) {
   ASSERT_TRUE(bar->isCharacterPanelOpen);
   EXPECT_NEAR(bar->GetComponent<SpriteRenderer>()->bounds().min.y, camera->position().y - 5, 0.01f);
   EXPECT_NEAR(bar->GetComponent<SpriteRenderer>()->bounds().max.y, picture.min.y, 0.01f);
+  // With the bar open the camera pans sideways only, so the bar stays under the floor.
+  const float lowered = camera->position().y;
+  swipe(0.45f, 0.9f, 0.45f, 0.5f);
+  EXPECT_NEAR(camera->position().y, lowered, 0.001f);
   StartNewRun();
 }
 

@@ -406,21 +406,24 @@ TEST(CameraController1Test, TheRoomsControllerSwitchedOnAgainLeavesTheCameraToTh
   EXPECT_FLOAT_EQ(room.at().y, 0);
 }
 
-// The character bar opens by lowering the camera under its rectangle; a pan that begins there
-// keeps the camera as low, so the bar stays under the room instead of covering its floor.
-TEST(CameraController1Test, APanThatBeginsBelowTheRectangleMayStayThere) {
+// The character bar opens by lowering the camera under its rectangle (the bar hangs from it); a pan
+// that begins there goes sideways only, so the bar stays under the room instead of covering its floor.
+TEST(CameraController1Test, APanThatBeginsBelowTheRectangleGoesOnlySideways) {
   Room room(kTourScene);
   CameraController1::instance->CallMethod("CameraAnimation");
   room.tw.StepSeconds(7.5f);
   ASSERT_FALSE(CameraController1::stop);
   room.camera->SetPosition({0, -7, -10});  // 2 below the lowest the rectangle allows
-  room.tw.Drag(kCentre, ScreenPoint{kCentre.x - kPixelsPerUnit, kCentre.y}, 0.2f);
+  room.tw.Drag(kCentre, ScreenPoint{kCentre.x - kPixelsPerUnit, kCentre.y - kPixelsPerUnit}, 0.2f);
   EXPECT_NEAR(room.at().x, 1, 1e-3);
-  EXPECT_NEAR(room.at().y, -7, 1e-3) << "sideways only: the camera stays as low as it was";
+  EXPECT_NEAR(room.at().y, -7, 1e-3) << "the camera stays as low as it was";
   room.tw.Drag(kCentre, ScreenPoint{kCentre.x, kCentre.y + kPixelsPerUnit}, 0.2f);
-  EXPECT_NEAR(room.at().y, -7, 1e-3) << "no lower than where the pan began";
-  room.tw.Drag(kCentre, ScreenPoint{kCentre.x, kCentre.y - 3 * kPixelsPerUnit}, 0.2f);
-  EXPECT_NEAR(room.at().y, -4, 1e-3) << "and up into the rectangle as far as the finger goes";
+  EXPECT_NEAR(room.at().y, -7, 1e-3);
+
+  // Back in the rectangle (the bar closed), it pans both ways again.
+  room.camera->SetPosition({0, 0, -10});
+  room.tw.Drag(kCentre, ScreenPoint{kCentre.x, kCentre.y - kPixelsPerUnit}, 0.2f);
+  EXPECT_NEAR(room.at().y, 1, 1e-3);
 }
 
 TEST(CameraController1Test, ASecondTourRequestDuringATourIsIgnored) {
