@@ -167,8 +167,11 @@ void CharacterBarController::SetPanelRelatedSettings() {
 
   panelHeight = size.y;
   const Vec3 at = transform()->position();
-  transform()->SetPosition(
-      Vec3{at.x, camera->transform()->position().y - MainScript::maxHeightFromCenter - 0.5f * size.y, at.z});
+  // Just under the view, which opening the bar lowers the camera by its height to show. The view's
+  // half height is the room background's in a room as high as the view; a taller background (one
+  // panned up and down) measured here would leave the open bar hanging below the screen.
+  const float halfViewHeight = std::min(MainScript::maxHeightFromCenter, camera->orthographicSize);
+  transform()->SetPosition(Vec3{at.x, camera->transform()->position().y - halfViewHeight - 0.5f * size.y, at.z});
   minimum_CameraX = v + x0 - 0.5f * size.x;
   maximum_CameraX = x0 + 0.5f * size.x - v;
 

@@ -1,5 +1,6 @@
 #include "core/camera_controller.h"
 
+#include "core/camera_controller1.h"
 #include "core/camera_pan.h"
 #include "core/main_script.h"
 #include "platform/input/input.h"
@@ -44,6 +45,10 @@ void CameraController::Start() {
 }
 
 void CameraController::Update() {
+  // A room that pans both ways brings its own controller and switches this one off, but a pour
+  // landing or the blocker closing a pop-up switch "the room's camera" back on, and two pans
+  // would then fight over the camera.
+  if (CameraController1* other = CameraController1::instance; other && other->isActiveAndEnabled()) return;
   const Input& input = Input::Current();
   if (input.GetMouseButtonDown(0)) {
     OnTouchBegin(Vec3(input.mousePosition()));

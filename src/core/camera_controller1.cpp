@@ -1,5 +1,6 @@
 #include "core/camera_controller1.h"
 
+#include "core/camera_controller.h"
 #include "core/camera_pan.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -78,9 +79,16 @@ void CameraController1::SetCameraRelatedSettings() {
   maximum_CameraY = centre.y + halfBg.y - halfViewHeight;
 }
 
+bool CameraController1::Held() const {
+  // Its own lock is only the tour's. Whoever holds the finger for something else (the item mover
+  // carrying a thing, a tap prop, the character bar) sets the room's lock, and a camera that
+  // ignored it would slide the room under a thing being carried.
+  return stop || CameraController::stop;
+}
+
 void CameraController1::OnTouchBegin(Vec3 mousePosition) {
   Camera* camera = myCamera.Get();
-  if (!camera || camera_pan::PointerOnUi() || stop) return;
+  if (!camera || camera_pan::PointerOnUi() || Held()) return;
   TouchStartingPosition = mousePosition;
   CameraStartingPostion = camera->transform()->position();
   onTouchMove = true;
@@ -88,12 +96,18 @@ void CameraController1::OnTouchBegin(Vec3 mousePosition) {
 
 void CameraController1::OnTouchMoved() {
   Camera* camera = myCamera.Get();
-  if (stop || !camera) return;
+  if (Held() || !camera) return;
   currentTouchPosition = Vec3(Input::Current().mousePosition());
   const Vec3 now = camera->ScreenToWorldPoint(currentTouchPosition);
   const Vec3 start = camera->ScreenToWorldPoint(TouchStartingPosition);
   const float x = camera_pan::ClampToLimits(CameraStartingPostion.x - (now.x - start.x), minimum_CameraX, maximum_CameraX);
-  const float y = camera_pan::ClampToLimits(CameraStartingPostion.y - (now.y - start.y), minimum_CameraY, maximum_CameraY);
+  // The open character bar lowers the camera below its rectangle to show itself under the room (it
+  // hangs from the camera). A pan that begins down there goes sideways only, as the room's sideways
+  // camera does: pulled up into the rectangle, the bar would cover the floor.
+  const bool underTheRoom = CameraStartingPostion.y < minimum_CameraY;
+  const float y = underTheRoom ? CameraStartingPostion.y
+                               : camera_pan::ClampToLimits(CameraStartingPostion.y - (now.y - start.y),
+                                                           minimum_CameraY, maximum_CameraY);
   camera->transform()->SetPosition({x, y, -10});
 }
 

@@ -2,7 +2,8 @@
 // The camera for a background larger than the screen both ways: pans on x and y within it, starts
 // locked by its own `stop`, and CameraAnimation() (called by content) tours the background's
 // corners in seven 1 s moves, then unlocks and enables `myButtons`. A second call while a tour is
-// running is ignored, so two tours never fight over the camera.
+// running is ignored, so two tours never fight over the camera. The room's lock
+// (CameraController::stop) holds it still too.
 
 #include <array>
 #include <vector>
@@ -58,6 +59,8 @@ class CameraController1 : public Component, public SceneSingleton<CameraControll
   static inline bool stop = false;
 
  private:
+  // Its own lock or the room's.
+  bool Held() const;
   void StartTourLeg(int leg);
   void EndTour();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/camera_controller.h"
+#include "core/camera_controller1.h"
 #include "core/interactable.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
@@ -44,6 +45,13 @@ void EnableDraggables(const std::vector<Ref<GameObject>>& items, const std::vect
     Interactable* interactable = InteractableOf(items[i].Get());
     if (interactable && !Recorded(wereOff, static_cast<int>(i))) interactable->isAllowToDrag = true;
   }
+}
+
+// The room's camera, whichever controller pans it: a room over a taller picture brings the touring
+// one, and a pop-up must hold that one still too.
+void SetRoomCameraEnabled(bool enabled) {
+  if (CameraController* camera = CameraController::instance) camera->SetEnabled(enabled);
+  if (CameraController1* camera = CameraController1::instance) camera->SetEnabled(enabled);
 }
 
 }  // namespace
@@ -103,7 +111,7 @@ void EnableDisableItems::DisableInteractiveItems() {
     if (!image->activeSelf()) uiImagesWhichAreFalse.push_back(static_cast<int>(i));
     image->SetActive(false);
   }
-  if (hasCameraController && CameraController::instance) CameraController::instance->SetEnabled(false);
+  if (hasCameraController) SetRoomCameraEnabled(false);
 }
 
 void EnableDisableItems::EnableInteractiveItems() {
@@ -137,5 +145,5 @@ void EnableDisableItems::EnableInteractiveItems() {
   characterObjectWhichAreFalse.clear();
   buttonsWhichAreFalse.clear();
   uiImagesWhichAreFalse.clear();
-  if (hasCameraController && CameraController::instance) CameraController::instance->SetEnabled(true);
+  if (hasCameraController) SetRoomCameraEnabled(true);
 }

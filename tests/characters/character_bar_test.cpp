@@ -54,6 +54,23 @@ TEST(CharacterBar, ARoomStartsWithTheBarClosingThenHidden) {
   EXPECT_EQ(r.Character("Bob")->originalScale, Vec3(1, 1, 1));
 }
 
+// A room panned up and down has a background taller than the view; the bar still belongs under the
+// view, so that open it is the bottom of the screen, not a strip hanging below it.
+TEST(CharacterBar, OverABackgroundTallerThanTheViewTheOpenBarIsTheBottomOfTheScreen) {
+  Room r(720, [](std::string& text) {
+    const std::string from = R"("scale": [17.8, 10])";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), R"("scale": [30, 14])");
+  });
+  ASSERT_TRUE(r.loaded);
+  CharacterBarController* bar = r.Bar();
+  EXPECT_NEAR(bar->transform()->position().y, -6, 1e-4f) << "just under the view, as in a room as high as it";
+  r.OpenBar();
+  ASSERT_TRUE(bar->isCharacterPanelOpen);
+  const float viewBottom = r.Camera()->position().y - 5;
+  EXPECT_NEAR(bar->GetComponent<SpriteRenderer>()->bounds().min.y, viewBottom, 1e-3f);
+}
+
 TEST(CharacterBar, OpeningAndClosingTakeAWhileDuringWhichThePanelButtonDoesNothing) {
   Room r;
   ASSERT_TRUE(r.loaded);

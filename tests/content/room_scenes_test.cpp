@@ -77,6 +77,7 @@ void PrintTo(const Room& room, std::ostream* os) { *os << room.scene; }
 class RoomTest : public RoomScenesTest, public ::testing::WithParamInterface<Room> {};
 
 TEST_P(RoomTest, OpensCleanlyAndThePanStaysWithinTheBackground) {
+  if (std::string(GetParam().scene) == "5-Rooftop") GTEST_SKIP() << "30 x 14, panned both ways: rooftop_test.cpp";
   Open(GetParam().scene);
   tw->StepSeconds(1.5f);  // the fade-in
   for (const LogLine& line : tw->log().Lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;

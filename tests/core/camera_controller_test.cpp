@@ -70,6 +70,25 @@ constexpr const char* kTourScene = R"({
   ]
 })";
 
+// The touring camera in a room: the template's CameraController switched off, the input hub and
+// the item mover, and a ball to carry in the middle of the view.
+constexpr const char* kCarryScene = R"({
+  "objects": [
+    { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+      "components": [{ "type": "Camera", "orthographicSize": 5 },
+                     { "type": "CameraController", "enabled": false },
+                     { "type": "CameraController1", "bg": "Background" }] },
+    { "name": "Background", "scale": [30, 20],
+      "components": [{ "type": "SpriteRenderer", "sprite": "hub_camera_tile.svg", "sortingOrder": -100 }] },
+    { "name": "Hub", "components": [{ "type": "MainScript", "bgTransform": "Background" }, { "type": "ItemMover" }] },
+    { "name": "EventSystem", "components": [{ "type": "EventSystem" }] },
+    { "name": "Ball", "position": [0, 0],
+      "components": [{ "type": "Interactable", "initSortingLayer": "Default_Layer" }, { "type": "SortOrderScript" },
+                     { "type": "BoxCollider2D", "size": [1.2, 1.2] },
+                     { "type": "SpriteRenderer", "sprite": "hub_camera_tile.svg", "sortingLayerName": "Default_Layer" }] }
+  ]
+})";
+
 // 960 × 540 pixels at orthographic size 5: 54 pixels a world unit, the view 17.78 units wide.
 constexpr float kPixelsPerUnit = 54;
 constexpr ScreenPoint kCentre{480, 270};
@@ -345,6 +364,66 @@ TEST(CameraController1Test, TheFirstLegOfTheTourKeepsTheCamerasHeight) {
   EXPECT_NEAR(room.at().x, -6.1111f, 1e-3) << "the first leg reached the left edge";
   EXPECT_NEAR(room.at().y, 2, 1e-4);
   EXPECT_GT(frames, 30);
+}
+
+// Only the tour uses the variant's own lock; what holds the finger for something else locks the
+// room's camera, and this one must obey it too, or the room slides under a thing being carried.
+TEST(CameraController1Test, AfterTheTourACarriedThingHoldsTheCameraStill) {
+  Room room(kCarryScene);
+  CameraController1::instance->CallMethod("CameraAnimation");
+  room.tw.StepSeconds(7.5f);
+  ASSERT_FALSE(CameraController1::stop);
+  ASSERT_NEAR(room.at().x, 0, 1e-4);
+
+  GameObject* ball = room.tw.Find("Ball");
+  room.tw.FingerDown(kCentre);
+  room.tw.StepFrames(1);
+  for (int f = 1; f <= 10; ++f) {
+    room.tw.FingerMoveTo(ScreenPoint{kCentre.x - f * 0.2f * kPixelsPerUnit, kCentre.y - f * 0.1f * kPixelsPerUnit});
+    room.tw.StepFrames(1);
+  }
+  EXPECT_NEAR(room.at().x, 0, 1e-4);
+  EXPECT_NEAR(room.at().y, 0, 1e-4);
+  EXPECT_NEAR(ball->transform()->position().x, -2, 0.05f) << "the ball goes with the finger";
+  room.tw.FingerUp();
+  room.tw.StepSeconds(0.5f);
+
+  // Let go, the camera pans again.
+  room.tw.Drag(ScreenPoint{kCentre.x + 200, kCentre.y}, ScreenPoint{kCentre.x + 200 - kPixelsPerUnit, kCentre.y}, 0.2f);
+  EXPECT_NEAR(room.at().x, 1, 1e-3);
+}
+
+// A pour landing or a pop-up closing switch the room's CameraController back on; in a room that
+// brought the touring camera it must not start a sideways pan of its own (here during the tour's
+// lock, when nothing may move the camera).
+TEST(CameraController1Test, TheRoomsControllerSwitchedOnAgainLeavesTheCameraToThisOne) {
+  Room room(kCarryScene);
+  ASSERT_TRUE(CameraController1::stop);
+  CameraController::instance->SetEnabled(true);
+  room.tw.Drag(ScreenPoint{kCentre.x, kCentre.y + 200}, ScreenPoint{kCentre.x - 3 * kPixelsPerUnit, kCentre.y + 200}, 0.3f);
+  room.tw.StepFrames(2);
+  EXPECT_FLOAT_EQ(room.at().x, 0);
+  EXPECT_FLOAT_EQ(room.at().y, 0);
+}
+
+// The character bar opens by lowering the camera under its rectangle (the bar hangs from it); a pan
+// that begins there goes sideways only, so the bar stays under the room instead of covering its floor.
+TEST(CameraController1Test, APanThatBeginsBelowTheRectangleGoesOnlySideways) {
+  Room room(kTourScene);
+  CameraController1::instance->CallMethod("CameraAnimation");
+  room.tw.StepSeconds(7.5f);
+  ASSERT_FALSE(CameraController1::stop);
+  room.camera->SetPosition({0, -7, -10});  // 2 below the lowest the rectangle allows
+  room.tw.Drag(kCentre, ScreenPoint{kCentre.x - kPixelsPerUnit, kCentre.y - kPixelsPerUnit}, 0.2f);
+  EXPECT_NEAR(room.at().x, 1, 1e-3);
+  EXPECT_NEAR(room.at().y, -7, 1e-3) << "the camera stays as low as it was";
+  room.tw.Drag(kCentre, ScreenPoint{kCentre.x, kCentre.y + kPixelsPerUnit}, 0.2f);
+  EXPECT_NEAR(room.at().y, -7, 1e-3);
+
+  // Back in the rectangle (the bar closed), it pans both ways again.
+  room.camera->SetPosition({0, 0, -10});
+  room.tw.Drag(kCentre, ScreenPoint{kCentre.x, kCentre.y - kPixelsPerUnit}, 0.2f);
+  EXPECT_NEAR(room.at().y, 1, 1e-3);
 }
 
 TEST(CameraController1Test, ASecondTourRequestDuringATourIsIgnored) {

@@ -7,6 +7,7 @@
 
 #include "core/activity.h"
 #include "core/camera_controller.h"
+#include "core/camera_controller1.h"
 #include "core/interactable.h"
 #include "platform/data/component_registry.h"
 #include "platform/input/input.h"
@@ -167,6 +168,34 @@ TEST_F(EnableDisableItemsTest, TheCameraCannotPanWhileBlocked) {
   blocker->EnableInteractiveItems();
   tw.Drag(ScreenPoint{800, 360}, ScreenPoint{400, 360}, 0.3f);
   EXPECT_GT(camera->position().x, 1);
+}
+
+// A room over a taller picture pans with the touring camera (the template's one switched off): a
+// block holds it still as well, and the unblock lets it pan again.
+TEST(EnableDisableItemsTouringCameraTest, TheTouringCameraCannotPanWhileBlockedEither) {
+  CameraController::stop = false;
+  CameraController1::stop = false;
+  std::string scene = kScene;
+  const std::string plain = R"({ "type": "CameraController" })";
+  ASSERT_NE(scene.find(plain), std::string::npos);
+  scene.replace(scene.find(plain), plain.size(),
+                R"({ "type": "CameraController", "enabled": false }, { "type": "CameraController1", "bg": "Background" })");
+  TestWorldOptions o = core_room::RoomWorldOptions();
+  o.registerComponents = &Register;
+  TestWorld tw(o);
+  ASSERT_TRUE(tw.LoadSceneJson(scene, "blocker"));
+  tw.StepFrames(1);
+  CameraController1::instance->CallMethod("CameraAnimation");
+  tw.StepSeconds(7.5f);
+  ASSERT_FALSE(CameraController1::stop);
+  Transform* camera = Camera::main()->transform();
+  EnableDisableItems::instance->DisableInteractiveItems();
+  tw.Drag(ScreenPoint{800, 360}, ScreenPoint{400, 360}, 0.3f);
+  EXPECT_FLOAT_EQ(camera->position().x, 0);
+  EnableDisableItems::instance->EnableInteractiveItems();
+  tw.Drag(ScreenPoint{800, 360}, ScreenPoint{400, 360}, 0.3f);
+  EXPECT_GT(camera->position().x, 1);
+  CameraController1::stop = false;
 }
 
 }  // namespace blocker_test
