@@ -5,6 +5,7 @@
 #include "characters/is_glass_check.h"
 #include "core/interactable.h"
 #include "core/item_mover.h"
+#include "platform/audio/audio_source.h"
 #include "platform/object/game_object.h"
 #include "platform/object/lifecycle.h"
 #include "platform/object/transform.h"
@@ -62,15 +63,30 @@ void TeaPot::OnCollisionEnter2D(const Collision2D& collision) {
 Routine TeaPot::Pour(Ref<GameObject> glass) {
   co_await m_pour.MoveTo(gameObject()->name == kTablePot ? kTablePourPlace : kCounterPourPlace, kStepSeconds);
   co_await m_pour.TiltTo(kTilt, kStepSeconds);
-  if (ParticleSystem* stream = TeaPS.Get()) stream->Play();
+  PlayStream(true);
   if (GameObject* tea = Tea.Get()) {
     co_await Until(DOScale(tea->transform(), 1.0f, kTeaSeconds));
   } else {
     co_await WaitSeconds(kTeaSeconds);
   }
-  if (ParticleSystem* stream = TeaPS.Get()) stream->Stop();
+  PlayStream(false);
   SetDraggable(glass.Get(), true);
   Invoke("WaterDelay", kStepSeconds);
+}
+
+void TeaPot::PlayStream(bool on) {
+  ParticleSystem* stream = TeaPS.Get();
+  if (!stream) return;
+  // The pour is heard through a sound the content gives the stream itself, so it starts and stops
+  // with what is seen; a stream without one pours silently.
+  AudioSource* sound = stream->GetComponent<AudioSource>();
+  if (on) {
+    stream->Play();
+    if (sound) sound->Play();
+  } else {
+    stream->Stop();
+    if (sound) sound->Stop();
+  }
 }
 
 void TeaPot::WaterDelay() {

@@ -24,12 +24,13 @@ class TeaPot : public Component {
   void WaterDelay();
 
   // Configured.
-  Ref<ParticleSystem> TeaPS;  // the stream, played while pouring
+  Ref<ParticleSystem> TeaPS;  // the stream, played while pouring, with the AudioSource on its object if any
   Ref<GameObject> Tea;        // the tea in the glass, grown to full size while pouring
 
  private:
   Routine Pour(Ref<GameObject> glass);
   Routine TiltBackAndGoHome();
+  void PlayStream(bool on);
 
   PourSequence m_pour;  // empty until the pour and after it
 };

@@ -10,6 +10,7 @@
 #include "characters/is_glass_check.h"
 #include "core/interactable.h"
 #include "core/item_mover.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -96,6 +97,25 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
       EXPECT_TRUE(Get<Collider2D>("Tea Pot/Lid Spot")->enabled()) << "its own area takes drops again";
     }
   }
+}
+
+TEST_F(Kitchen, TheStreamsOwnSoundIsHeardForAsLongAsTheTeaFlows) {
+  ParticleSystem* stream = Get<ParticleSystem>("Tea Pot/Stream");
+  auto flowing = [&] { return tw->audio().IsPlaying("sounds/shower.wav"); };
+  const double taken = SlideAndHold("Tea Pot", kTableGlassTop);
+  ASSERT_GE(taken, 0);
+  EXPECT_FALSE(flowing()) << "carried and flying to its place, the teapot is still quiet";
+  Lift();
+
+  const double pouring = StepUntil([&] { return stream->isPlaying(); }, 3);
+  ASSERT_GE(pouring, 0);
+  EXPECT_TRUE(flowing()) << "heard in the frame the stream starts";
+  const double streamOff = StepUntil([&] { return !stream->isPlaying(); }, 3);
+  ASSERT_GE(streamOff, 0);
+  EXPECT_FALSE(flowing()) << "silent in the frame the stream stops";
+  tw->StepSeconds(3);
+  EXPECT_FALSE(flowing()) << "nothing starts it again on the way home";
+  EXPECT_EQ(tw->audio().Count(AudioEvent::Play, "sounds/shower.wav"), 1);
 }
 
 TEST_F(Kitchen, ATeapotTouchingSomethingNotNamedGlassKeepsBeingDragged) {

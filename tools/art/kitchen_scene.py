@@ -257,7 +257,9 @@ def build():
         {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('teapot.svg', 0, 'Default_Layer')], [
         obj('Stream', (-1.2, 1.0), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': True, 'duration': 1,
             'rateOverTime': 30, 'startLifetime': 0.5, 'startSpeed': 0.5, 'gravityModifier': 1, 'radius': 0.05,
-            'sprite': S + 'drop_tea.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950}])]))
+            'sprite': S + 'drop_tea.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950},
+            # the teapot plays it with the stream, so the tea is heard for as long as it flows
+            {'type': 'AudioSource', 'clip': KIT + 'pour_loop.wav', 'loop': True, 'playOnAwake': False}])]))
     sortables.append('Tea Pot')
     draggables.append('Tea Pot')
 
