@@ -110,6 +110,9 @@ def build():
     inside = {
         'Main Camera#Camera': {'backgroundColor': '#fff0c2'},
         'Hub#MainScript': {'bgTransform': 'Background'},
+        # Nearly everything here is put down on the counters and the table, above the height where
+        # the drag shrinks things: without the shrink, nothing a child puts down ends smaller.
+        'Hub#ItemMover': {'minScaling': 1},
     }
     for p, n in CHARS:
         inside[BAR + '%s/%s#CharacterManager' % (p, n)] = {'arrayOfAreasToCollideWith': SEATS}
@@ -260,7 +263,8 @@ def build():
             food('Mint Sweet', 'sweet_mint.svg', (0.49, -0.3), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=27, size=(0.97, 1.2))]),
         obj('Lid Slot', (0, 1.6), None, [obj('Jar Lid', (0, 0), [
             {'type': 'LidHandler', 'colliderArea': 'Jar/Inside', 'lidSound': KIT + 'pop.wav'},
-            {'type': 'Interactable', 'isAllowToDrag': False},
+            # never carried; it rests on the jar, then (taken off) on the floor beside it
+            {'type': 'Interactable', 'isAllowToDrag': False, 'isOnGround': True},
             {'type': 'SortOrderScript'}, box(1.7, 1.2), sr('jar_lid.svg', 31, 'Default')])])]))
     tappables.append('Jar/Lid Slot/Jar Lid')
 
@@ -355,7 +359,8 @@ def build():
             {'type': 'JarLidScript', 'coinBox': 'Coin Box/Coins', 'coinCollider': 'Coin Box/Opening', 'lidOnSound': KIT + 'pop.wav'}],
             [obj('P0', (0, 0), children=[obj('Lid', (0, 0), [
                 {'type': 'LidHandler', 'coinObject': 'Coin Box/Coins', 'colliderArea': 'Coin Box/Opening', 'lidSound': KIT + 'pop.wav'},
-                {'type': 'Interactable', 'isAllowToDrag': False},
+                # never carried; it rests on the box, then (taken off) on the floor beside it
+                {'type': 'Interactable', 'isAllowToDrag': False, 'isOnGround': True},
                 {'type': 'SortOrderScript'}, box(2.1, 1.2), sr('coin_box_lid.svg', 8, 'Default_Layer')])])])]))
     tappables.append('Coin Box/LidPlace/P0/Lid')
     # a second lid on the floor: put on the box, it closes it again (the lid a tap took off stays off)
@@ -447,9 +452,15 @@ def build():
     # every loose thing of the room, for the ground sort and for the blocker under pop-ups
     chars = [BAR + '%s/%s' % c for c in CHARS]
     room['inside']['Main Camera#SortOrderManager'] = {'arrayOfInteractableObjects': chars + sortables}
+    # what waits inside the lockers and the jar is draggable once they open, so it is blocked too
+    inside = ['Fridge Top Shelf/P0/Cake', 'Fridge Top Shelf/P1/Cheese', 'Fridge Bottom Shelf/P0/Sandwich',
+              'Fridge Bottom Shelf/P1/Carrot', 'Jar/Inside/Pink Sweet', 'Jar/Inside/Mint Sweet',
+              'Cupboard Left Shelf/P0/Cookie', 'Cupboard Left Shelf/P1/Apple slice',
+              'Cupboard Right Shelf/P0/Buttered Toast', 'Cupboard Right Shelf/P1/Cup', 'Pantry/Cocoa']
     room['inside']['Hub#EnableDisableItems'] = {
         'buttons': ['Canvas/Exit Button', 'Canvas/Settings/Settings Button'], 'hasCameraController': True,
-        'lockers': ['Fridge', 'Cupboard Left', 'Cupboard Right'], 'tapObject': tappables, 'dragObject': draggables}
+        'lockers': ['Fridge', 'Cupboard Left', 'Cupboard Right'], 'tapObject': tappables, 'dragObject': draggables + inside,
+        'characterObject': chars}
     return objs
 
 
