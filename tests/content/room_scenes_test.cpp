@@ -204,7 +204,7 @@ TEST_P(RoomTest, IsBuiltOnTheRoomTemplateAndRepeatsNothingOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTest,
                          ::testing::Values(Room{"2-Kitchen", "sprites/rooms/kitchen/background.svg", 36},
-                                           Room{"3-Bedroom", "sprites/rooms/bedroom/background.svg", 26},
+                                           Room{"3-Bedroom", "sprites/rooms/bedroom/background.svg", 36},
                                            Room{"4-Lounge", "sprites/rooms/lounge/background.svg", 26},
                                            Room{"5-Rooftop", "sprites/rooms/rooftop/background.svg", 26},
                                            Room{"6-yard", "sprites/rooms/yard/background.svg", 26}),
