@@ -1,9 +1,10 @@
 #pragma once
 // A teapot. Dragged against an empty glass (an object named "glass"), it takes over from the
-// finger (a glass carried against it does nothing), flies to its pouring place, tilts, pours while the tea in the glass grows, tilts back
+// finger, flies to its pouring place, tilts, pours while the tea in the glass grows, tilts back
 // and goes home; the glass is marked full at the contact. It pours once per visit: at home the
 // component switches itself off and the teapot's rigid body goes, so it reports no more contacts.
-// Against a full glass the drag ends and nothing is poured; anything else leaves the drag alone.
+// Against a full glass the drag ends and nothing is poured; anything else leaves the drag alone,
+// and so does a glass carried against a teapot lying loose: only the teapot in the finger pours.
 
 #include "platform/object/component.h"
 #include "platform/object/handle.h"
