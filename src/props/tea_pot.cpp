@@ -5,6 +5,7 @@
 #include "characters/is_glass_check.h"
 #include "core/interactable.h"
 #include "core/item_mover.h"
+#include "platform/audio/audio_source.h"
 #include "platform/object/game_object.h"
 #include "platform/object/lifecycle.h"
 #include "platform/object/transform.h"
@@ -44,6 +45,9 @@ void TeaPot::Methods(MethodVisitor& v) { v("WaterDelay", this, &TeaPot::WaterDel
 void TeaPot::OnCollisionEnter2D(const Collision2D& collision) {
   GameObject* glass = collision.gameObject();
   if (!glass || glass->name != kGlass || m_pour || !LooseWhileDragging(*gameObject())) return;
+  // Only the teapot in the finger pours: a glass carried against a teapot left lying loose would
+  // otherwise be taken from the finger and left hanging where it touched, over the room.
+  if (ItemMover::selectedItem.Get() != gameObject()) return;
   // The drag ends here, poured or not: a full glass leaves the teapot where it touched it.
   ItemMover::selectedItem = nullptr;
   IsGlassCheck* full = glass->GetComponent<IsGlassCheck>();
@@ -62,15 +66,30 @@ void TeaPot::OnCollisionEnter2D(const Collision2D& collision) {
 Routine TeaPot::Pour(Ref<GameObject> glass) {
   co_await m_pour.MoveTo(gameObject()->name == kTablePot ? kTablePourPlace : kCounterPourPlace, kStepSeconds);
   co_await m_pour.TiltTo(kTilt, kStepSeconds);
-  if (ParticleSystem* stream = TeaPS.Get()) stream->Play();
+  PlayStream(true);
   if (GameObject* tea = Tea.Get()) {
     co_await Until(DOScale(tea->transform(), 1.0f, kTeaSeconds));
   } else {
     co_await WaitSeconds(kTeaSeconds);
   }
-  if (ParticleSystem* stream = TeaPS.Get()) stream->Stop();
+  PlayStream(false);
   SetDraggable(glass.Get(), true);
   Invoke("WaterDelay", kStepSeconds);
+}
+
+void TeaPot::PlayStream(bool on) {
+  ParticleSystem* stream = TeaPS.Get();
+  if (!stream) return;
+  // The pour is heard through a sound the content gives the stream itself, so it starts and stops
+  // with what is seen; a stream without one pours silently.
+  AudioSource* sound = stream->GetComponent<AudioSource>();
+  if (on) {
+    stream->Play();
+    if (sound) sound->Play();
+  } else {
+    stream->Stop();
+    if (sound) sound->Stop();
+  }
 }
 
 void TeaPot::WaterDelay() {

@@ -3,7 +3,8 @@
 // finger, flies to its pouring place, tilts, pours while the tea in the glass grows, tilts back
 // and goes home; the glass is marked full at the contact. It pours once per visit: at home the
 // component switches itself off and the teapot's rigid body goes, so it reports no more contacts.
-// Against a full glass the drag ends and nothing is poured; anything else leaves the drag alone.
+// Against a full glass the drag ends and nothing is poured; anything else leaves the drag alone,
+// and so does a glass carried against a teapot lying loose: only the teapot in the finger pours.
 
 #include "platform/object/component.h"
 #include "platform/object/handle.h"
@@ -24,12 +25,13 @@ class TeaPot : public Component {
   void WaterDelay();
 
   // Configured.
-  Ref<ParticleSystem> TeaPS;  // the stream, played while pouring
+  Ref<ParticleSystem> TeaPS;  // the stream, played while pouring, with the AudioSource on its object if any
   Ref<GameObject> Tea;        // the tea in the glass, grown to full size while pouring
 
  private:
   Routine Pour(Ref<GameObject> glass);
   Routine TiltBackAndGoHome();
+  void PlayStream(bool on);
 
   PourSequence m_pour;  // empty until the pour and after it
 };

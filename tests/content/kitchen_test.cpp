@@ -2,11 +2,13 @@
 // content (characters seated and fed, food from the fridge, tea, juice, coins, the jar, the taps,
 // the food counter and drops in places that make no sense), and the room keeps the promises of a
 // finished room: dense, every touchable at least as big as it is drawn and big enough for a small
-// finger, and nothing a child can touch outside the picture.
+// finger, and nothing a child can touch outside the picture; the blocker lists what a finger can
+// reach, and after random play nothing a child let go of is lost.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
+#include "room_checks.h"
 #include "support/game_run.h"
 
 namespace {
@@ -92,6 +95,37 @@ TEST(KitchenTest, IsDenseAndEveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture)
     EXPECT_TRUE(picture.Contains(touch.center())) << "outside the picture";
   }
   EXPECT_GE(touchables, 30) << "a room has at least thirty things to drag or tap";
+  StartNewRun();
+}
+
+TEST(KitchenTest, TheBlockerListsEveryThingTheFingerCanReach) {
+  StartNewRun();
+  TestWorldOptions options;
+  options.registerComponents = &RegisterGameComponents;
+  TestWorld tw(options);
+  ASSERT_TRUE(tw.LoadScene("2-Kitchen")) << tw.loadErrors();
+  tw.StepFrames(2);
+  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 30);
+  StartNewRun();
+}
+
+TEST(KitchenTest, AfterRandomPlayNothingIsLost) {
+  StartNewRun();
+  TestWorldOptions options;
+  options.registerComponents = &RegisterGameComponents;
+  TestWorld tw(options);
+  ASSERT_TRUE(tw.LoadScene("2-Kitchen")) << tw.loadErrors();
+  tw.StepSeconds(1.5f);
+  room_checks::RandomPlay play;
+  play.fewestItems = 25;
+  play.settleSeconds = 2;
+  // The teapot's pour takes 5.5 s and its flight home a little more: waited out, at most 6 s more,
+  // before it is judged (a teapot still lost then is lost).
+  const Interactable* teapot = tw.Find("Tea Pot")->GetComponent<Interactable>();
+  play.afterGesture = [teapot](TestWorld& tw, std::mt19937&) {
+    for (float waited = 0; waited < 6 && !room_checks::Lost(*teapot).empty(); waited += 0.25f) tw.StepSeconds(0.25f);
+  };
+  room_checks::PlayRandomlyAndExpectNothingLost(tw, play);
   StartNewRun();
 }
 

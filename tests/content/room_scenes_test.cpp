@@ -70,6 +70,7 @@ class RoomScenesTest : public GameSceneTest {
 struct Room {
   const char* scene;
   const char* background;  // the sprite the camera and the drags measure
+  float width;             // the background's, in world units; every room is 10 high
 };
 
 void PrintTo(const Room& room, std::ostream* os) { *os << room.scene; }
@@ -86,7 +87,7 @@ TEST_P(RoomTest, OpensCleanlyAndThePanStaysWithinTheBackground) {
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->sprite.path(), GetParam().background);
   const Bounds2D bounds = background->bounds();
-  EXPECT_NEAR(bounds.size().x, 26, 0.01f);
+  EXPECT_NEAR(bounds.size().x, GetParam().width, 0.01f);
   EXPECT_NEAR(bounds.size().y, 10, 0.01f);
   ASSERT_NEAR(CameraX(), 0, 0.001f);
 
@@ -203,11 +204,11 @@ TEST_P(RoomTest, IsBuiltOnTheRoomTemplateAndRepeatsNothingOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTest,
-                         ::testing::Values(Room{"2-Kitchen", "sprites/rooms/kitchen/background.svg"},
-                                           Room{"3-Bedroom", "sprites/rooms/bedroom/background.svg"},
-                                           Room{"4-Lounge", "sprites/rooms/lounge/background.svg"},
-                                           Room{"5-Rooftop", "sprites/rooms/rooftop/background.svg"},
-                                           Room{"6-yard", "sprites/rooms/yard/background.svg"}),
+                         ::testing::Values(Room{"2-Kitchen", "sprites/rooms/kitchen/background.svg", 36},
+                                           Room{"3-Bedroom", "sprites/rooms/bedroom/background.svg", 36},
+                                           Room{"4-Lounge", "sprites/rooms/lounge/background.svg", 26},
+                                           Room{"5-Rooftop", "sprites/rooms/rooftop/background.svg", 26},
+                                           Room{"6-yard", "sprites/rooms/yard/background.svg", 26}),
                          [](const ::testing::TestParamInfo<Room>& info) {
                            std::string name = info.param.scene;
                            return name.substr(name.find('-') + 1);

@@ -10,6 +10,7 @@
 #include "characters/is_glass_check.h"
 #include "core/interactable.h"
 #include "core/item_mover.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -98,6 +99,25 @@ TEST_F(Kitchen, ATeapotPoursAtItsOwnPlaceAndIsHomeFiveAndAHalfSecondsLater) {
   }
 }
 
+TEST_F(Kitchen, TheStreamsOwnSoundIsHeardForAsLongAsTheTeaFlows) {
+  ParticleSystem* stream = Get<ParticleSystem>("Green Pot/Stream");
+  auto flowing = [&] { return tw->audio().IsPlaying("sounds/shower.wav"); };
+  const double taken = SlideAndHold("Green Pot", kCounterGlassTop);
+  ASSERT_GE(taken, 0);
+  EXPECT_FALSE(flowing()) << "carried and flying to its place, the teapot is still quiet";
+  Lift();
+
+  const double pouring = StepUntil([&] { return stream->isPlaying(); }, 3);
+  ASSERT_GE(pouring, 0);
+  EXPECT_TRUE(flowing()) << "heard in the frame the stream starts";
+  const double streamOff = StepUntil([&] { return !stream->isPlaying(); }, 3);
+  ASSERT_GE(streamOff, 0);
+  EXPECT_FALSE(flowing()) << "silent in the frame the stream stops";
+  tw->StepSeconds(3);
+  EXPECT_FALSE(flowing()) << "nothing starts it again on the way home";
+  EXPECT_EQ(tw->audio().Count(AudioEvent::Play, "sounds/shower.wav"), 1);
+}
+
 TEST_F(Kitchen, ATeapotTouchingSomethingNotNamedGlassKeepsBeingDragged) {
   EXPECT_LT(SlideAndHold("Tea Pot", {1, 1.5f}), 0);
   EXPECT_EQ(ItemMover::selectedItem.Get(), Find("Tea Pot"));
@@ -106,6 +126,24 @@ TEST_F(Kitchen, ATeapotTouchingSomethingNotNamedGlassKeepsBeingDragged) {
   EXPECT_TRUE(Near("Tea Pot", {2, 1}));
   EXPECT_FALSE(Get<ParticleSystem>("Tea Pot/Stream")->isPlaying());
   Lift();
+}
+
+TEST_F(Kitchen, AGlassCarriedAgainstARestingTeapotStaysInTheFingerAndIsNotPouredInto) {
+  // The teapot lies loose where a child left it; it is the glass that is carried against it.
+  tw->Drag(WorldPoint{-6, 0}, WorldPoint{-6, -4.2f}, 0.3f);
+  tw->StepSeconds(1);
+  ASSERT_EQ(Find("Tea Pot")->transform()->parent(), nullptr);
+  const Vec3 pot = At("Tea Pot");
+  GameObject* glass = Find("Table/glass");
+  GameObject* tea = Find("Table/glass/Tea");
+  EXPECT_LT(SlideAndHold("Table/glass", {pot.x, pot.y}), 0) << "the teapot took the glass from the finger";
+  EXPECT_EQ(ItemMover::selectedItem.Get(), glass);
+  Lift();
+  tw->StepSeconds(3);
+  EXPECT_FALSE(glass->GetComponent<IsGlassCheck>()->isCheckGlass);
+  EXPECT_EQ(tea->transform()->localScale.x, 0);
+  EXPECT_FALSE(Get<ParticleSystem>("Tea Pot/Stream")->isPlaying());
+  EXPECT_TRUE(Get<TeaPot>("Tea Pot")->enabled()) << "it can still pour when it is carried";
 }
 
 TEST_F(Kitchen, AFullGlassEndsTheDragAndNothingIsPoured) {

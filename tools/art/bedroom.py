@@ -35,17 +35,20 @@ def star(cx, cy, r, fill, line=None, sw=2.5):
 
 
 def background():
-    b = [R(-1300, -500, 2600, 780, 0, LAV)]
+    # 36 wide: the middle 26 as first drawn, with a wing at each end (a heart picture over the
+    # bookshelf on the left, a star picture over the dolls' house on the right)
+    hw = 1800
+    b = [R(-hw, -500, 2 * hw, 780, 0, LAV)]
     # stars and dots on the wall, in a calm grid
     for row in range(4):
-        for col in range(15):
-            x, y = -1240 + col * 180 + (90 if row % 2 else 0), -440 + row * 150
+        for col in range(20):
+            x, y = -1740 + col * 180 + (90 if row % 2 else 0), -440 + row * 150
             if (row + col) % 3 == 0:
                 b.append(star(x, y, 14, LAVL))
             else:
                 b.append(C(x, y, 8, '#d8f3e6'))
     # the window (its curtain is a prop in front of it), round-topped, x 3.2 in the world
-    wx, wy = 320, -170
+    wx, wy = 320, -180
     b.append(P(pth(('M', wx - 130, wy + 130), ('L', wx - 130, wy - 40), ('Q', wx - 130, wy - 170, wx, wy - 170),
                    ('Q', wx + 130, wy - 170, wx + 130, wy - 40), ('L', wx + 130, wy + 130), 'Z'), '#bfe6f7', LAVD, 12))
     b.append(E(wx - 50, wy - 40, 52, 20, '#ffffff', extra='fill-opacity="0.9"'))
@@ -55,36 +58,42 @@ def background():
     b.append(P('M%s %s L%s %s M%s %s L%s %s' % (f(wx), f(wy - 170), f(wx), f(wy + 130), f(wx - 130), f(wy + 10), f(wx + 130), f(wy + 10)),
                stroke=LAVD, sw=10))
     b.append(R(wx - 150, wy + 124, 300, 20, 10, '#ffffff', LAVD, 4))
-    # a moon picture over the bed and a rainbow over the chairs
-    for (x, y, kind) in ((-260, -320, 'moon'), (1120, -330, 'rainbow')):
+    # a moon picture over the bed, a rainbow over the chairs, a heart and a star in the wings
+    for (x, y, kind) in ((-260, -320, 'moon'), (1120, -330, 'rainbow'), (-1620, -330, 'heart'), (1500, -300, 'star')):
         b.append(R(x - 90, y - 70, 180, 140, 16, '#f3e6cf', WOODL, 5))
         b.append(R(x - 72, y - 52, 144, 104, 8, '#2f3a74' if kind == 'moon' else '#eaf6fb'))
         if kind == 'moon':
             b.append(P('M%s %s A36 36 0 1 0 %s %s A28 28 0 1 1 %s %s Z' % (f(x - 6), f(y - 34), f(x - 6), f(y + 34), f(x - 6), f(y - 34)), '#ffe58a'))
             b += [C(x + 40, y - 26, 4, '#ffffff'), C(x + 48, y + 20, 3, '#ffffff'), C(x + 22, y + 4, 2.5, '#ffffff')]
+        elif kind == 'heart':
+            b.append(P('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % (
+                f(x), f(y + 36), f(x - 50), f(y + 4), f(x - 36), f(y - 22), f(x - 18), f(y - 44), f(x), f(y - 16),
+                f(x + 18), f(y - 44), f(x + 36), f(y - 22), f(x + 50), f(y + 4), f(x), f(y + 36)), PINK, PINKL, 3))
+        elif kind == 'star':
+            b.append(star(x, y, 40, SUN, SUNL, 3))
         else:
             for i, col in enumerate((CORAL, SUN, MINT, SKY)):
                 r = 52 - i * 11
                 b.append(P('M%s %s A%s %s 0 0 1 %s %s' % (f(x - r), f(y + 36), f(r), f(r), f(x + r), f(y + 36)), stroke=col, sw=10))
     # the picture rail and the mint wainscot below it
-    b.append(R(-1300, 40, 2600, 16, 0, '#b8a1e3'))
-    b.append(R(-1300, 56, 2600, 224, 0, '#cdeee3'))
-    for i in range(12):
-        x = -1270 + i * 220
+    b.append(R(-hw, 40, 2 * hw, 16, 0, '#b8a1e3'))
+    b.append(R(-hw, 56, 2 * hw, 224, 0, '#cdeee3'))
+    for i in range(17):
+        x = -1770 + i * 220
         b.append(R(x, 84, 180, 160, 18, None, '#a5dcc9', 5))
-    b.append(R(-1300, 262, 2600, 20, 0, '#b8a1e3'))
+    b.append(R(-hw, 262, 2 * hw, 20, 0, '#b8a1e3'))
     # the wooden floor and a round rug
-    b.append(R(-1300, 280, 2600, 220, 0, '#f1d3a8'))
+    b.append(R(-hw, 280, 2 * hw, 220, 0, '#f1d3a8'))
     for y in (330, 390, 450):
-        b.append(P('M-1300 %s L1300 %s' % (y, y), stroke='#dcb886', sw=3))
-    for i in range(20):
+        b.append(P('M-%d %s L%d %s' % (hw, y, hw, y), stroke='#dcb886', sw=3))
+    for i in range(27):
         y0 = 280 + (i % 4) * 60
-        x = -1290 + i * 137
+        x = -1790 + i * 137
         b.append(P('M%s %s L%s %s' % (x, y0, x, y0 + 50), stroke='#dcb886', sw=3))
     b.append(E(300, 400, 520, 62, '#c9b6ef', LAVD, 6))
     b.append(E(300, 400, 470, 44, None, '#ffffff', 4, extra='stroke-dasharray="18 14" stroke-opacity="0.7"'))
-    write(D + 'background.svg', "The bedroom's wall and floor: lavender with mint dots and stars, a round-topped window (its curtain is a prop), a moon and a rainbow picture, a mint wainscot, a wooden floor and a lavender rug. 26 x 10, pivot centre; the wall meets the floor at y -2.8.",
-          (-1300, -500, 1300, 500), b, pivot_meta=False)
+    write(D + 'background.svg', "The bedroom's wall and floor: lavender with mint dots and stars, a round-topped window (its curtain is a prop), a moon, a rainbow, a heart and a star picture, a mint wainscot, a wooden floor and a lavender rug. 36 x 10, pivot centre; the wall meets the floor at y -2.8.",
+          (-hw, -500, hw, 500), b, pivot_meta=False)
 
 
 def wardrobe():
@@ -422,6 +431,70 @@ def more_toys():
           (-50, -126, 50, 2), rk)
 
 
+def wings():
+    # the left end: the bookshelf and its books; the rocking horse by the bed
+    w, h = 200, 350
+    bs = [R(-w / 2, -h, w, h, 14, WOOD, WOODL, WS), R(-w / 2 + 14, -h + 14, w - 28, h - 40, 8, WOODD, WOODL, 2.5)]
+    for y in (-220, -100):
+        bs.append(R(-w / 2 + 8, y, w - 16, 14, 5, WOOD, WOODL, WS))
+    bs += [R(-w / 2 + 8, -26, w - 16, 26, 6, WOOD, WOODL, WS), star(0, -h + 2, 16, SUN, SUNL)]
+    write(D + 'bookshelf.svg', 'A wooden bookshelf with two shelves and a star on top; pivot at its bottom centre; the shelves 1.3 and 2.5 above the floor.', (-w / 2 - 3, -h - 18, w / 2 + 3, 3), bs)
+    for name, col, line, mark in (('book_red.svg', CORAL, CORALL, 'heart'), ('book_green.svg', MINT, MINTL, 'star'), ('book_blue.svg', SKY, SKYL, 'moon')):
+        b = [R(-24, -90, 48, 90, 8, col, line, WP), R(-24, -78, 48, 8, 0, '#ffffff', extra='fill-opacity="0.7"'),
+             R(-24, -22, 48, 8, 0, '#ffffff', extra='fill-opacity="0.7"')]
+        if mark == 'heart':
+            b.append(C(-6, -48, 7, '#ffffff')); b.append(C(6, -48, 7, '#ffffff')); b.append(P('M-12 -45 L0 -32 L12 -45 Z', '#ffffff'))
+        elif mark == 'star':
+            b.append(star(0, -46, 12, '#ffffff'))
+        else:
+            b.append(C(0, -46, 11, '#ffe58a'))
+        write(D + name, 'A picture book standing up, its spine to us; pivot at its bottom centre.', (-28, -94, 28, 4), b)
+    # the rocking horse: its rockers, body and head in one picture that the ride tilts about its
+    # bottom centre; a rider sits on its saddle, 1.25 above the floor
+    rh = [P('M-110 -10 Q0 20 110 -10', stroke=WOODL, sw=16 + 2 * WS), P('M-110 -10 Q0 20 110 -10', stroke=CORAL, sw=16),
+          P('M-60 -4 L-50 -70 M60 -4 L50 -70', stroke=WOODL, sw=12 + 2 * WS), P('M-60 -4 L-50 -70 M60 -4 L50 -70', stroke=WOOD, sw=12),
+          E(0, -96, 78, 36, '#fffaf0', WOODL, WP),
+          P(pth(('M', 44, -112), ('L', 70, -176), ('Q', 80, -200, 104, -190), ('L', 120, -170), ('Q', 126, -156, 112, -150), ('L', 84, -146), ('L', 70, -100), 'Z'), '#fffaf0', WOODL, WP),
+          P('M68 -182 Q50 -170 46 -124 Q40 -150 58 -182 Z', SUN, SUNL, 3), P('M-76 -104 Q-104 -92 -96 -60 Q-84 -86 -74 -90 Z', SUN, SUNL, 3),
+          C(96, -176, 4.5, PLUM), R(-30, -132, 60, 18, 8, CORAL, CORALL, 3), C(-20, -92, 8, SKY), C(12, -84, 8, PINK), C(30, -100, 6, MINT),
+          hl('M-50 -110 Q-30 -124 -6 -126', 5, 0.5)]
+    write(D + 'rocking_horse.svg', 'A cream rocking horse with a sunflower mane, a coral saddle and coral rockers; pivot at the bottom centre of its rockers.', (-126, -204, 128, 12), rh)
+    write(D + 'horse_shadow.svg', 'The rocking horse\'s soft floor shadow; pivot at its centre.', (-110, -14, 110, 14), [E(0, 0, 104, 10, '#d9c6f2', extra='fill-opacity="0.7"')])
+    # the right end: the dolls' house that opens, its dolls, the music box on its stool
+    def house(open_):
+        hsv = [R(-130, -200, 260, 200, 10, PINK, PINKL, WS),
+               P('M-150 -196 L0 -300 L150 -196 Z', CORAL, CORALL, WS), C(0, -240, 18, '#ffffff', CORALL, 3)]
+        if open_:
+            hsv += [R(-116, -186, 232, 84, 6, '#fff1e0', PINKL, 2.5), R(-116, -94, 232, 80, 6, '#fff1e0', PINKL, 2.5),
+                    R(-100, -112, 60, 12, 4, SKY, SKYL, 2.5), R(30, -30, 70, 16, 4, MINT, MINTL, 2.5), R(36, -46, 20, 18, 4, MINT, MINTL, 2.5),
+                    # the front swung open to the right
+                    P(pth(('M', 130, -196), ('L', 176, -180), ('L', 176, -12), ('L', 130, 0), 'Z'), PINK, PINKL, WS)]
+        else:
+            for (x, y) in ((-70, -150), (70, -150), (70, -60)):
+                hsv += [R(x - 30, y - 30, 60, 56, 8, '#bfe6f7', PINKL, 3), P('M%s %s L%s %s M%s %s L%s %s' % (f(x), f(y - 30), f(x), f(y + 26), f(x - 30), f(y - 2), f(x + 30), f(y - 2)), stroke=PINKL, sw=3)]
+            hsv += [R(-96, -94, 52, 94, 10, SUN, SUNL, 3), C(-56, -46, 5, SUNL)]
+        hsv.append(R(-140, -8, 280, 12, 5, WOOD, WOODL, WS))
+        return hsv
+    write(D + 'dollhouse_closed.svg', "The pink dolls' house, shut: windows and a sunflower door under a coral roof; pivot at its bottom centre.", (-154, -304, 180, 6), house(False))
+    write(D + 'dollhouse_open.svg', "The dolls' house open, its front swung to the right: two cream rooms with a sky bed and a mint table; pivot at its bottom centre (same canvas as shut).", (-154, -304, 180, 6), house(True))
+    for name, dress, line, hair in (('doll_girl.svg', SKY, SKYL, '#c8643b'), ('doll_boy.svg', SUN, SUNL, '#3a2a2e')):
+        d = [P('M-16 -30 L16 -30 L24 0 L-24 0 Z', dress, line, WP), C(0, -46, 16, '#ffd7b5', '#d19a72', 3),
+             P('M-16 -50 Q0 -70 16 -50 Q10 -60 0 -60 Q-10 -60 -16 -50 Z', hair, hair, 3), C(-5, -46, 2.5, PLUM), C(5, -46, 2.5, PLUM),
+             P('M-4 -39 Q0 -36 4 -39', stroke=PLUM, sw=2)]
+        write(D + name, 'A little wooden doll for the dolls\' house; pivot at its bottom centre.', (-28, -66, 28, 4), d)
+    st = [R(-70, -80, 140, 20, 10, WOOD, WOODL, WS), R(-54, -62, 18, 62, 6, WOODD, WOODL, WS), R(36, -62, 18, 62, 6, WOODD, WOODL, WS)]
+    write(D + 'stool.svg', 'A little wooden stool; pivot at its bottom centre; its top 0.8 above the floor.', (-73, -83, 73, 3), st)
+    mb = [R(-50, -56, 100, 56, 10, '#b8a1e3', LAVD, WP), R(-50, -56, 100, 14, 6, '#c9b6ef', LAVD, 3), C(0, -28, 10, SUN, SUNL, 3),
+          P('M50 -30 L66 -30 M66 -40 L66 -20', stroke=SUNL, sw=5)]
+    write(D + 'music_box.svg', 'A lavender music box with a sunflower key at its side; pivot at its bottom centre.', (-54, -60, 70, 4), mb)
+    dn = [E(0, -60, 30, 8, SUN, SUNL, 3), P('M-3 -76 L-6 -62 M3 -76 L6 -62', stroke='#d19a72', sw=3),
+          P('M-16 -96 L16 -96 L24 -76 L-24 -76 Z', PINK, PINKL, 3), P('M-10 -94 L-26 -112 M10 -94 L26 -112', stroke='#d19a72', sw=3),
+          C(0, -106, 9, '#ffd7b5', '#d19a72', 2.5), P('M-8 -112 Q0 -120 8 -112', stroke='#8c3f22', sw=4)]
+    write(D + 'music_box_open.svg', 'The music box playing: its little dancer up on top; pivot at the box\'s bottom centre.', (-34, -124, 34, -48), dn)
+    write(D + 'note.svg', 'A music note for the music box; pivot at its centre.', (-14, -20, 14, 20),
+          [P('M4 -16 L4 8', stroke=PLUM, sw=3.5), C(-2, 10, 7, PLUM), P('M4 -16 Q12 -10 12 -2', stroke=PLUM, sw=3)])
+
+
 def build():
     background()
     wardrobe()
@@ -440,6 +513,7 @@ def build():
     more_toys()
     accessories()
     curtain()
+    wings()
 
 
 if __name__ == '__main__':

@@ -27,7 +27,10 @@ def K(name, comment, box, body, centre=False):
 
 
 def background():
-    w, h, floor = 2600, 1000, 780
+    # 36 wide: the middle 26 (the fridge to the cupboards) as before, a wing at each end with the
+    # stove and its hood on the left, the sink under a second window on the right
+    w, h, floor = 3600, 1000, 780
+    ox = 500  # the middle's pixels start here
     b = [R(0, 0, w, floor, 0, WALL)]
     b.append('<g fill="%s">' % WALL2 + ''.join(R(x, 0, 60, floor, 0, WALL2) for x in range(40, w, 200)) + '</g>')
     # the tiled splashback behind the counters
@@ -49,7 +52,7 @@ def background():
     b.append('<g>' + ''.join(checks) + '</g>')
     b.append(R(0, floor - 6, w, 22, 0, WOOD, WOOD_L, WS))
     # a window over the table, with gingham curtains (its blind is a sprite of its own)
-    for cx in (1200,):
+    for cx in (1200 + ox,):
         b.append(R(cx - 190, 90, 380, 300, 18, '#bfe7f7', WOOD_L, 6))
         b.append(E(cx - 60, 300, 150, 50, '#ffffff', extra='fill-opacity="0.7"'))
         b.append(C(cx + 110, 160, 38, SUN))
@@ -62,13 +65,28 @@ def background():
             for k in range(3):
                 b.append(P('M%d %d L%d %d' % (x0 - 40, 110 + 90 * k, x0 + 40, 110 + 90 * k), stroke='#ffffff', sw=6, extra='stroke-opacity="0.6"'))
         b.append(R(cx - 320, 56, 640, 22, 11, TOMATO, TOMATO_L, WS))
+    # a little window over the sink, a pot of herbs on its sill
+    cx = 3300
+    b.append(R(cx - 140, 110, 280, 250, 18, '#bfe7f7', WOOD_L, 6))
+    b.append(E(cx + 40, 290, 90, 34, '#ffffff', extra='fill-opacity="0.7"'))
+    b.append(P('M%d 110 L%d 360 M%d 235 L%d 235' % (cx, cx, cx - 140, cx + 140), stroke=WOOD_L, sw=8))
+    b.append(R(cx - 170, 352, 340, 22, 10, WOOD, WOOD_L, WS))
+    for dx, col in ((-60, MINT), (-40, '#9ad65a'), (-20, MINT)):
+        b.append(E(cx + dx - 30, 318, 14, 26, col, MINT_L, 2.5))
+    b.append(P('M%d 322 L%d 352 L%d 352 L%d 322 Z' % (cx - 112, cx - 104, cx - 56, cx - 48), TOMATO, TOMATO_L, WS))
+    # a wall calendar at the far left, over the high chair and clear of the room's buttons
+    b.append(R(14, 330, 84, 130, 12, '#ffffff', CREAM_L, WS))
+    b.append(R(14, 330, 84, 30, 12, TOMATO, TOMATO_L, WS))
+    for i in range(2):
+        for j in range(3):
+            b.append(C(38 + 36 * i, 386 + 26 * j, 8, SUN if (i + j) % 2 else MINT))
     # a garland of paper flags along the top
-    pts = [(x, 40 + 28 * abs(((x // 120) % 2))) for x in range(140, 2500, 120)]
+    pts = [(x, 40 + 28 * abs(((x // 120) % 2))) for x in range(140, w - 100, 120)]
     b.append(P('M' + ' L'.join('%d %d' % p for p in pts), stroke=TOMATO_L, sw=3))
     for i, (x, y) in enumerate(pts):
         col = (TOMATO, SUN, MINT)[i % 3]
         b.append(P('M%d %d L%d %d L%d %d Z' % (x - 22, y, x + 22, y, x, y + 36), col, None))
-    K('background.svg', 'The kitchen\'s wall and floor: warm yellow stripes, a tomato-and-cream tiled splashback, a window with gingham curtains over the table, a paper-fruit garland, a checked floor. 2600 x 1000 px (26 x 10 world units), pivot centre; the wall meets the floor at y 780 (world y -2.8).',
+    K('background.svg', 'The kitchen\'s wall and floor: warm yellow stripes, a tomato-and-cream tiled splashback, a window with gingham curtains over the table, a paper-fruit garland, a checked floor; a calendar at the left end and a little window over the sink at the right. 3600 x 1000 px (36 x 10 world units), pivot centre; the wall meets the floor at y 780 (world y -2.8).',
       (-w / 2, -h / 2, w / 2, h / 2), ['<g transform="translate(%d %d)">' % (-w / 2, -h / 2)] + b + ['</g>'])
 
 
@@ -298,10 +316,114 @@ def character_bar():
           (-76, -76, 76, 76), k)
 
 
+def stove():
+    # the stove at the left end, as tall as the counters: pivot at its bottom centre; its top, with
+    # two burners, 2.2 above the floor; the oven door and the knob are sprites of their own
+    w, h = 260, 220
+    b = [R(-w / 2 + 6, -h + 20, w - 12, h - 20, 16, CREAM, SKY_L, 5),
+         R(-w / 2, -h, w, 30, 12, STEEL, STEEL_L, 5),
+         E(-62, -h + 6, 46, 9, '#5b4a5e', PLUM, WS), E(62, -h + 6, 46, 9, '#5b4a5e', PLUM, WS),
+         R(-w / 2 + 20, -h + 40, w - 40, 40, 12, '#ffe3d0', TOMATO_L, WS),
+         R(-w / 2 + 30, -20, 40, 20, 8, STEEL_L), R(w / 2 - 70, -20, 40, 20, 8, STEEL_L)]
+    for x in (-80, 80):
+        b.append(C(x, -h + 60, 11, '#ffffff', TOMATO_L, 2.5))
+    K('stove.svg', 'The stove: a cream cooker with a steel top and two burners; pivot at its bottom centre; its top is 2.2 above the floor.', (-w / 2 - 3, -h - 10, w / 2 + 3, 3), b)
+    k = [C(0, 0, 26, TOMATO, TOMATO_L, WP), R(-5, -22, 10, 24, 5, '#ffffff'), hl('M-14 -10 Q-10 -18 -2 -20', 4, 0.5)]
+    K('stove_knob.svg', 'The stove\'s big tomato knob; pivot at its centre.', (-32, -32, 32, 32), k)
+    fl = []
+    # they lick up round the sides of whatever stands on the rings, so they show under a pot too
+    for x in (-62, 62):
+        for dx, t in ((-58, 44), (-44, 30), (44, 30), (58, 44)):
+            fl.append(P('M%d 0 Q%d -%d %d -%d Q%d -%d %d 0 Z' % (x + dx - 9, x + dx - 12, t // 2, x + dx, t, x + dx + 12, t // 2, x + dx + 9), '#ffb347', TOMATO_L, 2.5))
+            fl.append(P('M%d 0 Q%d -%d %d -%d Q%d -%d %d 0 Z' % (x + dx - 4, x + dx - 5, t // 4, x + dx, t // 2, x + dx + 5, t // 4, x + dx + 4), '#fff3b0'))
+    K('stove_flame.svg', 'The burners lit: little orange flames licking up round both rings; pivot at the middle of the stove\'s top.', (-132, -48, 132, 4), fl)
+    for name, win, desc in (('oven_dark.svg', '#5b4a5e', 'its window dark'), ('oven_lit.svg', '#ffcf7a', 'its window lit, a pie baking')):
+        d = [R(-110, -60, 220, 120, 14, CREAM, SKY_L, WP), R(-84, -40, 168, 80, 12, win, SKY_L, WS),
+             R(-70, -74, 140, 16, 8, STEEL, STEEL_L, WS)]
+        if win != '#5b4a5e':
+            d += [P('M-44 24 Q0 -16 44 24 Z', '#e8a25a', '#a8672a', WS), E(0, 26, 56, 8, '#c98c4c'),
+                  E(-40, -20, 24, 10, '#fff3b0', extra='fill-opacity="0.7"')]
+        else:
+            d.append(hl('M-66 -24 L-40 -24', 6, 0.35))
+        K(name, 'The oven door, %s; pivot at its centre.' % desc, (-114, -78, 114, 64), d)
+
+
+def pantry_food():
+    banana = [P('M-50 -10 Q0 40 52 -14 Q46 -2 40 4 Q0 30 -44 2 Z', SUN, SUN_L, WP), P('M-50 -10 L-58 -18', stroke='#8a5a3b', sw=6),
+              hl('M-30 4 Q0 18 30 2', 4, 0.5)]
+    K('banana.svg', 'A banana; pivot at its centre.', (-62, -24, 58, 26), banana)
+    pear = [P('M0 -40 Q-18 -38 -18 -12 Q-40 4 -36 24 Q-30 46 0 46 Q30 46 36 24 Q40 4 18 -12 Q18 -38 0 -40 Z', '#b5e07a', '#6f9a3a', WP),
+            P('M0 -40 L4 -54', stroke='#8a5a3b', sw=6), E(12, -52, 12, 6, MINT, MINT_L, 2.5), hl('M-20 6 Q-24 20 -16 30', 5, 0.5)]
+    K('pear.svg', 'A pear with a leaf; pivot at its centre.', (-42, -60, 42, 50), pear)
+    yog = [P('M-34 -30 L34 -30 L28 40 Q26 46 20 46 L-20 46 Q-26 46 -28 40 Z', '#ffffff', '#d0668c', WP), R(-38, -42, 76, 16, 6, '#ff9fbf', '#d0668c', WS),
+           C(0, 10, 14, '#ff9fbf', '#d0668c', 2.5)]
+    K('yoghurt.svg', 'A strawberry yoghurt pot; pivot at its centre.', (-42, -46, 42, 50), yog)
+
+
+def sink():
+    # the washing-up counter at the right end: a steel basin in its wooden top, left of its middle
+    # (under the tap); pivot at its bottom centre
+    w, h, bx = 480, 220, -30
+    b = [R(-w / 2 + 10, -h + 24, w - 20, h - 24, 16, MINT, MINT_L, 5)]
+    n = 3
+    dw = (w - 40) / n
+    for i in range(n):
+        x = -w / 2 + 20 + i * dw
+        b.append(R(x + 6, -h + 50, dw - 12, h - 66, 12, '#95dcc6', MINT_L, WS))
+        b.append(R(x + dw / 2 - 20, -h + 70, 40, 12, 6, SUN, SUN_L, WS))
+    b.append(R(-w / 2, -h, w, 34, 12, WOOD, WOOD_L, 5))
+    b.append(R(bx - 80, -h + 2, 160, 22, 10, STEEL, STEEL_L, WS))
+    b.append(E(bx, -h + 10, 66, 7, '#b9d6e6'))
+    b.append(hl('M%d %d L%d %d' % (-w / 2 + 20, -h + 10, bx - 100, -h + 10), 5, 0.5))
+    K('sink.svg', 'The washing-up counter: mint cupboards under a wooden top with a steel basin left of its middle; pivot at its bottom centre; the top is 2.2 above the floor.', (-w / 2 - 3, -h - 3, w / 2 + 3, 3), b)
+    t = [P('M-10 0 L-10 -70 Q-10 -92 14 -92 L46 -92 Q58 -92 58 -80 L58 -64', stroke=STEEL_L, sw=18 + 2 * WS),
+         P('M-10 0 L-10 -70 Q-10 -92 14 -92 L46 -92 Q58 -92 58 -80 L58 -64', stroke=STEEL, sw=18),
+         R(-34, -8, 48, 12, 6, STEEL, STEEL_L, WS), C(-10, -104, 14, SKY, SKY_L, WP), hl('M-14 -20 L-14 -64', 4, 0.6)]
+    K('tap.svg', 'The sink\'s steel tap with a sky handle, its spout to the right; pivot at its foot.', (-40, -122, 72, 8), t)
+    K('drop_water.svg', 'A drop of water for the tap\'s stream; pivot at its centre.', (-10, -14, 10, 10),
+      [P('M0 -12 Q8 0 6 4 Q0 10 -6 4 Q-8 0 0 -12 Z', '#8ecbe8')])
+    soap = [R(-30, -90, 60, 90, 16, '#ff9fbf', '#d0668c', WP), R(-12, -112, 24, 24, 6, '#ffffff', '#d0668c', WS),
+            P('M12 -104 L34 -104', stroke='#d0668c', sw=6), C(0, -46, 14, '#ffffff', '#d0668c', 2.5), hl('M-18 -76 L-18 -30', 5, 0.5)]
+    K('soap.svg', 'A pink bottle of washing-up soap; pivot at its bottom centre.', (-34, -116, 40, 4), soap)
+    K('bubble.svg', 'A soap bubble for the soap\'s burst; pivot at its centre.', (-16, -16, 16, 16),
+      [C(0, 0, 13, '#eaf6fb', SKY, 2.5, extra='fill-opacity="0.6"'), C(-4, -5, 4, '#ffffff')])
+    rack = [R(-70, -14, 140, 14, 6, STEEL, STEEL_L, WS)]
+    for x in range(-60, 70, 20):
+        rack.append(P('M%d -14 L%d -60' % (x, x), stroke=STEEL_L, sw=4))
+    K('dish_rack.svg', 'The dish rack on the counter: a steel base with wire pegs; pivot at its bottom centre.', (-74, -64, 74, 2), rack)
+    bowl = [P('M-50 -20 L50 -20 Q46 22 0 24 Q-46 22 -50 -20 Z', SKY, SKY_L, WP), E(0, -20, 50, 8, '#8ecbe8', SKY_L, WS),
+            C(-20, 2, 6, '#ffffff'), C(0, 8, 6, '#ffffff'), C(20, 2, 6, '#ffffff')]
+    K('bowl.svg', 'A sky bowl with white dots; pivot at its centre.', (-54, -30, 54, 28), bowl)
+    mug = [R(-30, -34, 60, 68, 12, SUN, SUN_L, WP), P('M30 -16 Q54 -14 52 4 Q50 20 30 18', stroke=SUN_L, sw=8 + 2 * WS),
+           P('M30 -16 Q54 -14 52 4 Q50 20 30 18', stroke=SUN, sw=8), C(0, 0, 12, '#ffffff', SUN_L, 2.5), hl('M-18 -24 L-18 18', 4, 0.5)]
+    K('mug.svg', 'A sunflower mug with a white spot; pivot at its centre.', (-34, -38, 62, 38), mug)
+
+
+def high_chair():
+    # a tall wooden high chair for the littlest: pivot at its bottom centre; the seat 1.5 above the floor
+    c = [P('M-56 0 L-40 -150 M56 0 L40 -150', stroke=WOOD_L, sw=14 + 2 * WS), P('M-56 0 L-40 -150 M56 0 L40 -150', stroke=WOOD_D, sw=14),
+         P('M-48 -60 L48 -60', stroke=WOOD_L, sw=8),
+         R(-50, -250, 100, 104, 22, WOOD, WOOD_L, WS), C(0, -206, 18, TOMATO, TOMATO_L, WS),
+         R(-62, -160, 124, 20, 10, WOOD, WOOD_L, WS), E(0, -160, 48, 10, SUN, SUN_L, WS),
+         R(-64, -196, 20, 50, 8, WOOD_D, WOOD_L, WS), R(44, -196, 20, 50, 8, WOOD_D, WOOD_L, WS)]
+    K('high_chair.svg', 'A wooden high chair with a tomato heart and a sunflower cushion; pivot at its bottom centre; the seat is 1.5 above the floor.', (-66, -254, 66, 3), c)
+
+
+def pots():
+    pot = [R(-62, -26, 20, 14, 7, TOMATO, TOMATO_L, WS), R(42, -26, 20, 14, 7, TOMATO, TOMATO_L, WS),
+           R(-48, -40, 96, 80, 18, TOMATO, TOMATO_L, WP), R(-54, -46, 108, 16, 8, '#ff9b85', TOMATO_L, WS),
+           C(0, -54, 9, SUN, SUN_L, WS), R(-48, 6, 96, 8, 0, '#ff9b85'), hl('M-34 -26 L-34 20', 5, 0.5)]
+    K('pot.svg', 'A tomato cooking pot with its lid and two handles; pivot at its centre.', (-66, -66, 66, 44), pot)
+    pan = [P('M40 -4 L112 -12', stroke=WOOD_L, sw=14 + 2 * WS), P('M40 -4 L112 -12', stroke=WOOD, sw=14),
+           E(0, 0, 56, 18, '#5b4a5e', PLUM, WP), E(0, -3, 44, 11, '#7a6a7e'),
+           E(-6, -4, 16, 7, '#ffffff'), C(-6, -4, 6, SUN)]
+    K('pan.svg', 'A frying pan with an egg in it and a wooden handle; pivot at the middle of the pan.', (-60, -24, 122, 22), pan)
+
+
 def build():
     background(); fridge(); wall_cupboard(); table_and_chairs(); blind(); lamp(); clock(); trash()
     plate_and_tray(); teapot(); juice_boxes(); coins_and_box(); jar(); coffee_machine(); food_counter_bits(); particles()
-    character_bar()
+    character_bar(); stove(); pots(); pantry_food(); sink(); high_chair()
     counter('counter.svg', 460, 'The food counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
     counter('counter_sink.svg', 600, 'The sink counter: mint cupboards under a wooden top; pivot at its bottom centre; the top is 2.2 above the floor.')
 

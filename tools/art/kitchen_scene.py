@@ -18,7 +18,8 @@ CHARS = [('P0', 'Girl'), ('P1', 'Boy'), ('P2', 'Grandmother'), ('P3', 'Toddler')
 MOUTHS = [BAR + '%s/%s/Body/Head/MouthArea' % c for c in CHARS]
 HANDS = [BAR + '%s/%s/Body/%s' % (p, n, h) for p, n in CHARS for h in ('LeftArm_3/LeftHand', 'RightArm_3/RightHand')]
 DISHES = ['Plate Left', 'Plate Right', 'Tea Tray', 'Fridge Top Shelf', 'Fridge Bottom Shelf', 'Cupboard Left Shelf',
-          'Cupboard Right Shelf', 'Coin Dish', 'Trash']
+          'Cupboard Right Shelf', 'Coin Dish', 'Trash', 'Pantry Shelf']
+SEATS = ['Chair Left', 'Chair Right', 'High Chair']
 FOOD_AREAS = MOUTHS + HANDS + DISHES
 
 sortables = []   # what the room's ground sort keeps in depth order
@@ -95,13 +96,13 @@ def template(kind, p=None, name=None, areas=None, more=None, on_ground=None, **k
     return o
 
 
-def seat(name, x):
+def seat(name, x, sprite='chair.svg', size=(1.5, 1.9, 0, 1.55), height=1.32):
     # a chair's seat: one point on its cushion that sits a character down
     sortables.append(name)
     return obj(name, (x, FLOOR), [
         area([name + '/Seat'], 380, sounds=(KIT + 'place_soft.wav',), clipToPlay='animations/characters/girl/sitting.anim.json'),
-        box(1.5, 1.9, 0, 1.55),
-        sr('chair.svg', 2)], [obj('Seat', (0, 1.32))])
+        box(*size),
+        sr(sprite, 2)], [obj('Seat', (0, height))])
 
 
 def build():
@@ -109,15 +110,59 @@ def build():
     inside = {
         'Main Camera#Camera': {'backgroundColor': '#fff0c2'},
         'Hub#MainScript': {'bgTransform': 'Background'},
+        # Nearly everything here is put down on the counters and the table, above the height where
+        # the drag shrinks things: without the shrink, nothing a child puts down ends smaller.
+        'Hub#ItemMover': {'minScaling': 1},
     }
     for p, n in CHARS:
-        inside[BAR + '%s/%s#CharacterManager' % (p, n)] = {'arrayOfAreasToCollideWith': ['Chair Left', 'Chair Right']}
+        inside[BAR + '%s/%s#CharacterManager' % (p, n)] = {'arrayOfAreasToCollideWith': SEATS}
     room = {'include': 'scenes/templates/rooms/room_base.json', 'inside': inside}
     objs.append(room)
 
     objs.append(obj('Background', None, [sr('background.svg', -100)]))
     # the floor band: a thing let go on it stays, one let go above it falls onto it
-    objs.append(obj('Floor', (0, -3.6), [box(26, 1.4, 0, -0.2)], tag='Ground'))
+    objs.append(obj('Floor', (0, -3.6), [box(36, 1.4, 0, -0.2)], tag='Ground'))
+
+    # ---------------------------------------------------------------- the left end: the stove and the pantry shelf
+    vx = -14.1
+    objs.append(obj('Stove', (vx, FLOOR), [sr('stove.svg', 3)], [obj('Top', (0, 2.15), [box(2.5, 0.1)], tag='Ground')]))
+    # the burners' flames, lit by the knob, with the pot simmering for as long as they burn
+    objs.append(obj('Stove Flame', (vx, COUNTER), [sr('stove_flame.svg', 5)], active=False))
+    objs.append(obj('Stove Knob', (vx, -1.6), [
+        {'type': 'SwitcherObject', 'arrayOfToTurnOn': ['Stove Flame'], 'tappingSound': KIT + 'switch_on.wav',
+         'loopingSound': ROOM + 'simmer_loop.wav'},
+        {'type': 'SortOrderScript'}, box(1.3, 0.8), sr('stove_knob.svg', 6)]))
+    tappables.append('Stove Knob')
+    # the oven's door: a tap lights its window, a pie baking inside; the next darkens it
+    objs.append(obj('Oven', (vx, -2.6), [
+        {'type': 'StateChangerObject', 'isSpriteBased': True, 'arrayOfSpritesToChangeWith': [S + 'oven_lit.svg', S + 'oven_dark.svg'],
+         'tappingSound': KIT + 'switch_on.wav'},
+        {'type': 'SortOrderScript'}, box(2.3, 1.46, 0, 0.07), sr('oven_dark.svg', 4)]))
+    tappables.append('Oven')
+    # the pot and the pan on the burners: a child cooks, carries them to the sink, the table, the bin
+    pans = ['Stove Top', 'Sink', 'Dish Rack', 'Plate Left', 'Plate Right', 'Tea Tray', 'Trash'] + HANDS
+    objs.append(obj('Stove Top', (vx, COUNTER), [area(['Stove Top/P0', 'Stove Top/P1'], 12, sounds=(ROOM + 'pot_clang.wav',)),
+                                                  box(2.5, 0.9, 0, 0.4)], [
+        obj('P0', (-0.62, 0.44), children=[obj('Pot', (0, 0), [
+            {'type': 'Interactable', 'isOnGround': False, 'initSortingLayer': 'Default_Layer',
+             'arrayOfAreasToCollideWith': pans, 'tappingSound': KIT + 'tap.wav'},
+            {'type': 'SortOrderScript'}, box(1.35, 1.12, 0, 0.11), sr('pot.svg', 12, 'Default_Layer')])]),
+        obj('P1', (0.62, 0.22), children=[obj('Pan', (0, 0), [
+            {'type': 'Interactable', 'isOnGround': False, 'initSortingLayer': 'Default_Layer',
+             'arrayOfAreasToCollideWith': pans, 'tappingSound': KIT + 'tap.wav'},
+            {'type': 'SortOrderScript'}, box(1.86, 0.8, 0.31, 0), sr('pan.svg', 12, 'Default_Layer')])])]))
+    for name in ('Stove Top/P0/Pot', 'Stove Top/P1/Pan'):
+        draggables.append(name)
+        sortables.append(name)
+    # the pantry shelf over the stove: a banana, a pear and a yoghurt, and a place for any food
+    objs.append(obj('Pantry Shelf', (vx, 1.3), [area(['Pantry Shelf/P0', 'Pantry Shelf/P1', 'Pantry Shelf/P2'], 14, sounds=(KIT + 'place_wood.wav',)),
+                                              box(3.4, 1.2, 0, 0.55), sr('shelf.svg', 4)], [
+        obj('P%d' % i, (x, 0.42), children=[food(n, sp, (0, 0), order=14)])
+        for i, (x, n, sp) in enumerate(((-1.0, 'Banana', 'banana.svg'), (0, 'Pear', 'pear.svg'), (1.0, 'Yoghurt', 'yoghurt.svg')))], scale=[1.1, 1]))
+    for n in ('Banana', 'Pear', 'Yoghurt'):
+        draggables.append('Pantry Shelf/P%d/%s' % (('Banana', 'Pear', 'Yoghurt').index(n), n))
+    # the high chair in the corner, the littlest one's seat by the stove
+    objs.append(seat('High Chair', -17.2, 'high_chair.svg', (1.34, 2.56, 0, 1.27), 1.6))
 
     # ---------------------------------------------------------------- the fridge and the food counter
     fx = -11.4
@@ -218,7 +263,8 @@ def build():
             food('Mint Sweet', 'sweet_mint.svg', (0.49, -0.3), areas=FOOD_AREAS + ['Jar/Inside'], layer='Default', order=27, size=(0.97, 1.2))]),
         obj('Lid Slot', (0, 1.6), None, [obj('Jar Lid', (0, 0), [
             {'type': 'LidHandler', 'colliderArea': 'Jar/Inside', 'lidSound': KIT + 'pop.wav'},
-            {'type': 'Interactable', 'isAllowToDrag': False},
+            # never carried; it rests on the jar, then (taken off) on the floor beside it
+            {'type': 'Interactable', 'isAllowToDrag': False, 'isOnGround': True},
             {'type': 'SortOrderScript'}, box(1.7, 1.2), sr('jar_lid.svg', 31, 'Default')])])]))
     tappables.append('Jar/Lid Slot/Jar Lid')
 
@@ -257,7 +303,9 @@ def build():
         {'type': 'Rigidbody2D', 'bodyType': 'Kinematic'}, sr('teapot.svg', 0, 'Default_Layer')], [
         obj('Stream', (-1.2, 1.0), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': True, 'duration': 1,
             'rateOverTime': 30, 'startLifetime': 0.5, 'startSpeed': 0.5, 'gravityModifier': 1, 'radius': 0.05,
-            'sprite': S + 'drop_tea.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950}])]))
+            'sprite': S + 'drop_tea.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950},
+            # the teapot plays it with the stream, so the tea is heard for as long as it flows
+            {'type': 'AudioSource', 'clip': KIT + 'pour_loop.wav', 'loop': True, 'playOnAwake': False}])]))
     sortables.append('Tea Pot')
     draggables.append('Tea Pot')
 
@@ -311,7 +359,8 @@ def build():
             {'type': 'JarLidScript', 'coinBox': 'Coin Box/Coins', 'coinCollider': 'Coin Box/Opening', 'lidOnSound': KIT + 'pop.wav'}],
             [obj('P0', (0, 0), children=[obj('Lid', (0, 0), [
                 {'type': 'LidHandler', 'coinObject': 'Coin Box/Coins', 'colliderArea': 'Coin Box/Opening', 'lidSound': KIT + 'pop.wav'},
-                {'type': 'Interactable', 'isAllowToDrag': False},
+                # never carried; it rests on the box, then (taken off) on the floor beside it
+                {'type': 'Interactable', 'isAllowToDrag': False, 'isOnGround': True},
                 {'type': 'SortOrderScript'}, box(2.1, 1.2), sr('coin_box_lid.svg', 8, 'Default_Layer')])])])]))
     tappables.append('Coin Box/LidPlace/P0/Lid')
     # a second lid on the floor: put on the box, it closes it again (the lid a tap took off stays off)
@@ -358,14 +407,60 @@ def build():
             kids.append(obj(pname, (px, 0.45), children=[thing]))
         objs.append(obj(shelf, (x, 2.5), [area([shelf + '/P0', shelf + '/P1'], 14, 'Default'), box(2.2, 1.0, 0, 0.45)], kids))
 
+    # ---------------------------------------------------------------- the right end: washing up
+    wx = 15.5
+    objs.append(obj('Washing Counter', (wx, FLOOR), [sr('sink.svg', 3)], [obj('Top', (0, 2.15), [box(4.7, 0.1)], tag='Ground')]))
+    # the basin takes the dishes; the tap runs water into it while it is on
+    objs.append(obj('Sink', (wx - 0.3, COUNTER), [area(['Sink/P0', 'Sink/P1'], 12, sounds=(KIT + 'place_plate.wav',)), box(1.6, 0.8, 0, 0.35)],
+                    [obj('P0', (-0.4, 0.3)), obj('P1', (0.4, 0.3))]))
+    objs.append(obj('Tap', (wx - 0.9, COUNTER), [
+        {'type': 'SwitcherObject', 'isParticleSystemBased': True, 'arrayOfParticleSystems': ['Tap/Water#ParticleSystem'],
+         'tappingSound': KIT + 'switch_on.wav', 'loopingSound': KIT + 'water_loop.wav'},
+        {'type': 'SortOrderScript'}, box(1.2, 1.3, 0.16, 0.6), sr('tap.svg', 6)], [
+        obj('Water', (0.58, 0.62), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': True, 'duration': 1,
+            'rateOverTime': 30, 'startLifetime': 0.4, 'startSpeed': 0.5, 'gravityModifier': 1, 'radius': 0.06,
+            'sprite': S + 'drop_water.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950}])]))
+    tappables.append('Tap')
+    # the soap: a squeeze blows a burst of bubbles over the sink
+    objs.append(obj('Soap', (wx - 2.0, COUNTER), [
+        {'type': 'SwitcherObject', 'isParticleSystemBased': True, 'isParticleLoopBased': False,
+         'arrayOfParticleSystems': ['Soap/Bubbles#ParticleSystem'], 'tappingSound': ROOM + 'bubbles.wav'},
+        {'type': 'SortOrderScript'}, box(1.2, 1.25, 0.03, 0.58), sr('soap.svg', 6)], [
+        obj('Bubbles', (0, 1.2), [{'type': 'ParticleSystem', 'playOnAwake': False, 'looping': False, 'duration': 0.5,
+            'rateOverTime': 24, 'startLifetime': 1.2, 'startSpeed': 1.2, 'gravityModifier': -0.1, 'radius': 0.3,
+            'sprite': S + 'bubble.svg', 'sortingLayerName': 'Default_Layer', 'sortingOrder': 950}])]))
+    tappables.append('Soap')
+    # the dish rack at the end of the counter: a bowl and a mug to wash, dry and carry about
+    dishes = ['Sink', 'Dish Rack', 'Stove Top', 'Plate Left', 'Plate Right', 'Tea Tray', 'Trash'] + HANDS
+    rack = obj('Dish Rack', (wx + 1.35, COUNTER), [area(['Dish Rack/P0', 'Dish Rack/P1'], 12, sounds=(KIT + 'place_plate.wav',)),
+                                                   box(2.0, 1.0, 0, 0.45), sr('dish_rack.svg', 5)], [
+        obj('P0', (-0.5, 0.33), children=[obj('Bowl', (0, 0), [
+            {'type': 'Interactable', 'isOnGround': False, 'initSortingLayer': 'Default_Layer',
+             'arrayOfAreasToCollideWith': dishes, 'tappingSound': KIT + 'tap.wav'},
+            {'type': 'SortOrderScript'}, box(1.2, 0.8), sr('bowl.svg', 12, 'Default_Layer')])]),
+        obj('P1', (0.45, 0.4), children=[obj('Mug', (0, 0), [
+            {'type': 'Interactable', 'isOnGround': False, 'initSortingLayer': 'Default_Layer',
+             'arrayOfAreasToCollideWith': dishes, 'tappingSound': KIT + 'tap.wav'},
+            {'type': 'SortOrderScript'}, box(1.2, 1.0, 0.08, 0), sr('mug.svg', 12, 'Default_Layer')])])])
+    objs.append(rack)
+    for name in ('Dish Rack/P0/Bowl', 'Dish Rack/P1/Mug'):
+        draggables.append(name)
+        sortables.append(name)
+
     objs.append(obj('Pantry', (0, 0), None, pantry))
 
     # every loose thing of the room, for the ground sort and for the blocker under pop-ups
     chars = [BAR + '%s/%s' % c for c in CHARS]
     room['inside']['Main Camera#SortOrderManager'] = {'arrayOfInteractableObjects': chars + sortables}
+    # what waits inside the lockers and the jar is draggable once they open, so it is blocked too
+    inside = ['Fridge Top Shelf/P0/Cake', 'Fridge Top Shelf/P1/Cheese', 'Fridge Bottom Shelf/P0/Sandwich',
+              'Fridge Bottom Shelf/P1/Carrot', 'Jar/Inside/Pink Sweet', 'Jar/Inside/Mint Sweet',
+              'Cupboard Left Shelf/P0/Cookie', 'Cupboard Left Shelf/P1/Apple slice',
+              'Cupboard Right Shelf/P0/Buttered Toast', 'Cupboard Right Shelf/P1/Cup', 'Pantry/Cocoa']
     room['inside']['Hub#EnableDisableItems'] = {
         'buttons': ['Canvas/Exit Button', 'Canvas/Settings/Settings Button'], 'hasCameraController': True,
-        'lockers': ['Fridge', 'Cupboard Left', 'Cupboard Right'], 'tapObject': tappables, 'dragObject': draggables}
+        'lockers': ['Fridge', 'Cupboard Left', 'Cupboard Right'], 'tapObject': tappables, 'dragObject': draggables + inside,
+        'characterObject': chars}
     return objs
 
 
@@ -374,10 +469,16 @@ HEADER = '''// The kitchen ("2-Kitchen"), written by tools/art/kitchen_scene.py 
 // floor; every thing a child can drag or tap answers with a sound and a visible change.
 //
 // World units; the camera (orthographic size 5) sees 17.8 x 10 on a 16:9 screen and pans sideways
-// over the 26-wide background (camera x from -4.1 to 4.1). The floor ("Ground") is the band below
-// the wall, y -4.5 to -3.1; the counters' tops are at y -1.1 and the table's at -1.54, each a thin
-// ground strip along the drawn top, so a thing let go in front of a counter falls to the floor.
+// over the 36-wide background (camera x from -9.1 to 9.1). The floor ("Ground") is the band below
+// the wall, y -4.5 to -3.1; the counters' and the stove's tops are at y -1.1 and the table's at -1.54,
+// each a thin ground strip along the drawn top, so a thing let go in front of a counter falls to
+// the floor.
 //
+//   Left end (x -18..-12.8): the high chair in the corner (a seat for any character); the stove,
+//     whose knob lights the burners under the pot and the pan (they simmer while lit) and whose oven
+//     door lights up with a pie inside; the pot and the pan on the burners ("Stove Top", two
+//     points), to carry to the sink, the table or the bin; the pantry shelf over it with a banana,
+//     a pear and a yoghurt.
 //   Left (x -13..-4): the low fridge (a locker: its two shelves hold a cake, cheese, a sandwich and
 //     a carrot, shown only while it is open; its top is ground); the food counter, whose bread bin, fruit bowl and cookie
 //     pot ("AllFoods") each hand out a food once a visit, after which the bell on the shelf above
@@ -391,6 +492,9 @@ HEADER = '''// The kitchen ("2-Kitchen"), written by tools/art/kitchen_scene.py 
 //     the glass in the juice place; the money box on the floor (a tap takes its lid off; the coins in
 //     the dish then go in; the spare lid closes it again); the two wall cupboards (lockers: a cookie
 //     and an apple slice, toast and a cup of cocoa).
+//   Right end (x 13..18): the washing-up counter under the little window: the tap (a tap runs the
+//     water into the basin, the next stops it), the soap (a squeeze blows bubbles), the basin
+//     ("Sink", two points) and the dish rack with a bowl and a mug.
 // The characters come out of the bar at the bottom; each sits on a chair, and every mouth eats and
 // drinks what is given to it.
 '''
