@@ -153,7 +153,7 @@ TEST_F(ExecutableTest, AFailedScriptExpectationExitsNonZeroWithItsLine) {
 
   const Outcome demo = Playhouse("--headless --demo --demo-out \"" + In("demo") + "\" --prefs \"" + In("prefs.txt") + "\"");
   EXPECT_EQ(demo.status, 0) << demo.output;
-  EXPECT_TRUE(fs::exists(folder / "demo" / "13-engine-demo.png"));
+  EXPECT_TRUE(fs::exists(folder / "demo" / "17-engine-demo.png"));
 }
 
 
