@@ -364,19 +364,21 @@ def jack():
 
 
 def bookcase():
-    b = [R(-80, -130, 160, 130, 10, WOOD, WOODL, WS), R(-86, -136, 172, 16, 6, WOODD, WOODL, WS),
-         R(-68, -118, 136, 48, 6, '#f3d2a6', WOODL, 2.5), R(-68, -60, 136, 48, 6, '#f3d2a6', WOODL, 2.5)]
-    for row, y in ((0, -70), (1, -12)):
+    # Low enough (its top 1.05 above the floor, at y -2.25) that a toy standing on it keeps its size:
+    # things lifted above y -2 shrink.
+    b = [R(-80, -105, 160, 105, 10, WOOD, WOODL, WS), R(-86, -111, 172, 16, 6, WOODD, WOODL, WS),
+         R(-68, -93, 136, 38, 6, '#f3d2a6', WOODL, 2.5), R(-68, -48, 136, 38, 6, '#f3d2a6', WOODL, 2.5)]
+    for row, y in ((0, -58), (1, -13)):
         x = -62
-        for i, (w, h, col, line) in enumerate(((14, 40, CORAL, CORALL), (12, 36, SKY, SKYL), (16, 42, SUN, SUNL),
-                                                (12, 34, GREEN, GREENL), (14, 40, PLUMS, PLUMSL))):
+        for i, (w, h, col, line) in enumerate(((14, 32, CORAL, CORALL), (12, 28, SKY, SKYL), (16, 33, SUN, SUNL),
+                                                (12, 27, GREEN, GREENL), (14, 31, PLUMS, PLUMSL))):
             if row:
                 col, line = [(SKY, SKYL), (SUN, SUNL), (CORAL, CORALL), (PLUMS, PLUMSL), (TEAL, TEALL)][i]
             b.append(R(x, y - h, w, h, 3, col, line, 2))
             x += w + 6
-        b.append(C(40 + row * 6, y - 14, 13, ORANGE if row else TEAL, ORANGEL if row else TEALL, 2.5))
-    write(D + 'bookcase.svg', 'A low wooden bookcase, its two shelves full of books; pivot at its bottom centre. Its top is 1.3 above the floor.',
-          (-90, -140, 90, 2), b)
+        b.append(C(40 + row * 6, y - 12, 11, ORANGE if row else TEAL, ORANGEL if row else TEALL, 2.5))
+    write(D + 'bookcase.svg', 'A low wooden bookcase, its two shelves full of books; pivot at its bottom centre. Its top is 1.05 above the floor.',
+          (-90, -115, 90, 2), b)
 
     def book(name, col, line, pic, desc):
         bk = [R(-38, -104, 76, 104, 8, col, line, WP), R(-38, -104, 12, 104, 6, line), R(-18, -86, 46, 44, 6, '#ffffff', line, 2.5)]
