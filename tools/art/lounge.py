@@ -389,6 +389,29 @@ def bookcase():
          'A sky picture book standing up, a fish on its cover')
 
 
+def hanging_plant():
+    # A pot hanging on three cords from the top of the view, its leaves trailing; a tap opens its
+    # flowers. Both states on one canvas.
+    def plant(blooming):
+        b = [P('M0 -150 L-34 -40 M0 -150 L34 -40 M0 -150 L0 -40', stroke=WOODL, sw=3)]
+        for (x1, y1, x2, y2) in ((-40, -10, -66, 70), (36, -10, 60, 84), (-10, 0, -20, 96)):
+            b.append(P('M%s %s Q%s %s %s %s' % (f(x1), f(y1), f((x1 + x2) / 2 + 14), f((y1 + y2) / 2), f(x2), f(y2)), stroke=GREENL, sw=5))
+            for t in (0.35, 0.7, 1.0):
+                lx, ly = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+                b.append(E(lx + 8, ly, 11, 6, GREEN, GREENL, 2))
+        b += [E(-20, -50, 26, 14, GREEN, GREENL, 3), E(22, -54, 26, 14, GREEN, GREENL, 3), E(0, -64, 18, 24, GREEN, GREENL, 3),
+              P(pth(('M', -44, -44), ('L', 44, -44), ('Q', 40, 6, 24, 8), ('L', -24, 8), ('Q', -40, 6, -44, -44), 'Z'), CORAL, CORALL, WP),
+              P('M-40 -26 L40 -26', stroke='#ffffff', sw=4, extra='stroke-opacity="0.7"')]
+        if blooming:
+            for (x, y, col) in ((-30, -70, SUN), (4, -90, PLUMS), (32, -72, '#ff8fb8'), (-62, 66, SUN), (58, 80, '#ff8fb8'), (-18, 92, PLUMS)):
+                b += [C(x + dx, y + dy, 9, col, PLUM, 1.5) for dx, dy in ((-9, 0), (9, 0), (0, -9), (0, 9))]
+                b.append(C(x, y, 6, '#ffffff'))
+        return b
+    write(D + 'plant.svg', 'A coral pot hanging on its cords, green leaves trailing; pivot at its middle.', (-80, -152, 80, 104), plant(False), centre=True, scale=0.95)
+    write(D + 'plant_bloom.svg', 'The hanging plant in flower: sunflower, plum and pink blossoms among its leaves; pivot at its middle.',
+          (-80, -152, 80, 104), plant(True), centre=True, scale=0.95)
+
+
 SNACKS = ('popcorn', 'strawberry', 'grapes', 'cookie', 'banana')
 
 
@@ -460,6 +483,7 @@ def build():
     jack()
     bookcase()
     bowl_pop_up()
+    hanging_plant()
 
 
 if __name__ == '__main__':
