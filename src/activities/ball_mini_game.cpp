@@ -29,6 +29,9 @@ void BallMiniGame::StartActivity() {
   CameraController::stop = true;
   // A jump from mid-air would land there: the ball would be left hanging.
   if (m_jump.IsActive()) return;
+  // Whatever else is moving the ball (a fall after a drop, the way home) ends first, where it was
+  // going: a jump back to a point of that path would leave the ball hanging there.
+  DOKill(transform(), true);
   if (SoundManager* sound = SoundManager::instance) sound->PlayEffect(ballSound);
   SetPartsEnabled(false);
   Ref<BallMiniGame> self(this);

@@ -2,7 +2,8 @@
 // A ball that jumps in place: one jump 2 high lasting 1 s, back to where it was, with its sound.
 // The item mover does not dispatch to it; the room content binds StartActivity and StopActivity
 // (a button, an animation event). While it jumps its collider and animator are off, and a call
-// meanwhile only holds the camera, so the ball always lands where it took off.
+// meanwhile only holds the camera, so the ball always lands where it took off. A ball still falling
+// (or going home) when called lands there at once and jumps from there.
 
 #include "platform/assets/asset_ref.h"
 #include "platform/audio/audio_clip.h"

@@ -69,6 +69,9 @@ void PlayDrumSoundScript::Start() {
     if (const SpriteRenderer* sprite = shown->GetComponent<SpriteRenderer>()) m_numberAlpha = sprite->color.a;
     m_numberKnown = true;
   }
+  // The reward, once given, stays given: a later visit finds the player lit and usable without
+  // the reveal, which the saved key keeps from running again.
+  if (GameObject* player = cassettePlayer.Get(); player && Prefs().GetInt(player->name) != 0) ShowCassetteUnlocked();
   if (!isForHiddenGame) return;
   const Preferences& prefs = Prefs();
   if (prefs.GetInt(World::Current().scenes().activeSceneName()) != 1) return;
@@ -200,6 +203,17 @@ void PlayDrumSoundScript::RetractCamera() {
 
 void PlayDrumSoundScript::CameraBack() {
   if (EnableDisableItems* blocker = EnableDisableItems::instance.get()) blocker->EnableInteractiveItems();
+  EnableCassetteButton();
+}
+
+void PlayDrumSoundScript::ShowCassetteUnlocked() {
+  GameObject* player = cassettePlayer.Get();
+  if (!player) return;
+  if (SpriteRenderer* sprite = player->GetComponent<SpriteRenderer>()) sprite->color = Color{1, 1, 1, 1};
+  EnableCassetteButton();
+}
+
+void PlayDrumSoundScript::EnableCassetteButton() {
   GameObject* player = cassettePlayer.Get();
   if (!player || player->transform()->childCount() == 0) return;
   if (Collider2D* collider = player->transform()->GetChild(0)->gameObject()->GetComponent<Collider2D>())

@@ -7,8 +7,9 @@
 // mover.
 //
 // Saved keys: "InstrumentPlayed" (the count), "<instrument name> isForHiddenGame" (it has counted)
-// and the cassette player's name (the reward was given). The active room's name, if ever 1, would
-// make the instruments take their flags from their keys; nothing writes it.
+// and the cassette player's name (the reward was given; a later visit shows the player unlocked
+// from the start). The active room's name, if ever 1, would make the instruments take their flags
+// from their keys; nothing writes it.
 
 #include <vector>
 
@@ -64,6 +65,9 @@ class PlayDrumSoundScript : public Activity {
   void CassetteShown();
   // The camera is back: the room may be used again, the cassette player's tappable part too.
   void CameraBack();
+  // The look of a given reward: the player white, its tappable part (its first child) enabled.
+  void ShowCassetteUnlocked();
+  void EnableCassetteButton();
   // Fades the number out in gameSpeed seconds, then deactivates it.
   void HideNumber();
   SpriteRenderer* NumberSprite() const;

@@ -8,6 +8,8 @@
 #include "core/camera_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/object/transform.h"
+#include "platform/tween/tween_shortcuts.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -67,6 +69,24 @@ TEST_F(Ball, OneJumpTwoHighInASecondBackToWhereItWas) {
   EXPECT_EQ(OneShots(kBounce), 2);
   tw->StepSeconds(0.3f);
   EXPECT_GT(At("Ball").y, home.y + 1);
+}
+
+TEST_F(Ball, ABallStillFallingLandsFirstAndJumpsFromTheGround) {
+  const Vec2 start = At("Ball");
+  const float floor = start.y - 2;
+  DOMoveY(Find("Ball")->transform(), floor, 0.5f);  // as a drop lets it fall
+  tw->StepSeconds(0.1f);
+  PressJump();
+  EXPECT_EQ(OneShots(kBounce), 1);
+  float top = At("Ball").y;
+  for (int frame = 0; frame < 80; ++frame) {
+    tw->StepFrames(1);
+    top = std::max(top, At("Ball").y);
+  }
+  EXPECT_NEAR(top, floor + 2, 0.05f) << "the fall ended at once, and the jump went up from the ground";
+  EXPECT_NEAR(At("Ball").x, start.x, 1e-4f);
+  EXPECT_NEAR(At("Ball").y, floor, 1e-4f) << "not left hanging where the fall was";
+  EXPECT_TRUE(PartsOn());
 }
 
 }  // namespace

@@ -196,6 +196,26 @@ TEST_F(Instruments, TheCountOutlivesTheVisitAndTheProgram) {
   std::remove(path.c_str());
 }
 
+TEST_F(Instruments, ALaterVisitFindsTheCassettePlayerUnlockedWithoutAnotherReveal) {
+  const auto lit = [&] { return Find("Cassette")->GetComponent<SpriteRenderer>()->color == (Color{1, 1, 1, 1}); };
+  EXPECT_FALSE(lit());
+  EXPECT_FALSE(Tappable("Cassette/Button")) << "locked before the reveal";
+  for (const char* drum : {"Drum1", "Drum2", "Drum3", "Drum4"}) PlayToACount(drum);
+  Play("Drum5");
+  tw->StepSeconds(kRise + 2 * (kStep + kFade) + kSlack);
+  ASSERT_TRUE(Tappable("Cassette/Button"));
+
+  Open("instruments_room");  // the next visit
+  EXPECT_TRUE(lit());
+  EXPECT_TRUE(Tappable("Cassette/Button")) << "the reward stays given";
+  Play("Drum1");
+  tw->StepSeconds(kRise + 2 * (kStep + kFade));
+  EXPECT_EQ(Count(), 6);
+  EXPECT_TRUE(Near(Camera(), {0, 0, -10})) << "no second flight";
+  EXPECT_EQ(Sounds(kUnlockSound), 1);
+  EXPECT_TRUE(Tappable("Drum2")) << "the room is not blocked";
+}
+
 TEST_F(Instruments, OnlyTheRoomsKeyMakesInstrumentsTakeTheirFlagsFromTheSavedKeys) {
   struct Case {
     int roomKey;

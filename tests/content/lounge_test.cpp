@@ -1,6 +1,7 @@
-// The lounge ("4-Lounge") on the shipped content: the play-through of tests/scripts/lounge.txt (two
-// visits on one preferences file, the hidden game completed in the second), the blocker's lists
-// against what the finger can reach, and the touch targets against what they draw.
+// The lounge ("4-Lounge") on the shipped content: the play-through of tests/scripts/lounge.txt (three
+// visits on one preferences file, the hidden game completed in the second and still done in the
+// third), the blocker's lists against what the finger can reach, the touch targets against what
+// they draw, and random play after which nothing a child let go of is lost.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/test_world.h"
+#include "platform/ui/rect_transform.h"
 #include "room_checks.h"
 #include "support/game_run.h"
 
@@ -33,15 +35,15 @@ TestWorldOptions GameOptions() {
   return o;
 }
 
-TEST(LoungeTest, APlayThroughOverTwoVisitsEndsAsTheScriptExpects) { room_checks::ExpectThePlayThroughPasses("lounge.txt"); }
+TEST(LoungeTest, APlayThroughOverThreeVisitsEndsAsTheScriptExpects) { room_checks::ExpectThePlayThroughPasses("lounge.txt"); }
 
 TEST(LoungeTest, TheBlockerListsEveryThingTheFingerCanReach) {
   StartNewRun();
   TestWorld tw(GameOptions());
   ASSERT_TRUE(tw.LoadScene(kLounge)) << tw.loadErrors();
   tw.StepFrames(2);
-  // Not yet the 30 things of a finished room: it is still being filled.
-  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 28);
+  // Thirty things of the room's own besides the four characters.
+  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 30 + 4);
   StartNewRun();
 }
 
@@ -51,6 +53,33 @@ TEST(LoungeTest, EveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture) {
   ASSERT_TRUE(tw.LoadScene(kLounge)) << tw.loadErrors();
   tw.StepFrames(1);
   room_checks::ExpectEveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture(tw);
+  StartNewRun();
+}
+
+TEST(LoungeTest, AfterRandomPlayNothingIsLost) {
+  StartNewRun();
+  TestWorld tw(GameOptions());
+  ASSERT_TRUE(tw.LoadScene(kLounge)) << tw.loadErrors();
+  tw.StepSeconds(1.5f);
+  room_checks::RandomPlay play;
+  play.fewestItems = 11;
+  // A bag carried to the tank or the bowl is poured for about three seconds before it comes down.
+  play.settleSeconds = 1.5f;
+  play.afterGesture = [](TestWorld& tw, std::mt19937& rng) {
+    // The snack pop-up covers the room until it is put away, as a child soon does.
+    GameObject* close = tw.Find("Lounge UI/Bowl Panel/Close");
+    if (close && close->activeInHierarchy() && std::uniform_real_distribution<float>(0, 1)(rng) < 0.7f) {
+      const Rect r = close->GetComponent<RectTransform>()->screenRect();
+      tw.Tap(ScreenPoint{r.x + r.width / 2, r.y + r.height / 2});
+      tw.StepSeconds(0.3f);
+    }
+    for (const char* bag : {"Fish Bag", "Food Bag"}) {
+      const GameObject* poured = tw.Find(bag);
+      for (int wait = 0; poured && wait < 10 && poured->GetComponent<SpriteRenderer>()->sortingLayerName == "Drag_Layer"; ++wait)
+        tw.StepSeconds(0.5f);
+    }
+  };
+  room_checks::PlayRandomlyAndExpectNothingLost(tw, play);
   StartNewRun();
 }
 

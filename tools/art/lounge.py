@@ -313,6 +313,151 @@ def clock():
           [P('M0 4 L0 -26', stroke=CORALL, sw=8), C(0, 0, 7, CORAL, CORALL, 2)])
 
 
+GREEN, GREENL = '#8fd18a', '#4f9a4a'
+
+
+def lamp():
+    # A paper pendant over the sofa, hanging from the top of the view on its cord.
+    def shade(lit):
+        body = [P('M0 -150 L0 -58', stroke=PLUM, sw=4)]
+        if lit:
+            body.append(P('M-56 0 L-120 96 L120 96 L56 0 Z', '#fff3b0', None, None, 'fill-opacity="0.55"'))
+        body += [P(pth(('M', -26, -62), ('L', 26, -62), ('L', 60, 0), ('L', -60, 0), 'Z'), SUN if lit else CREAM, SUNL if lit else ORANGEL, WP),
+                 E(0, 0, 60, 10, SUN if lit else CREAM, SUNL if lit else ORANGEL, 3),
+                 C(0, 8, 14, '#fff8d6' if lit else '#ffffff', SUNL if lit else CREAML, 2.5)]
+        if lit:
+            body.append(hl('M-16 -50 L-40 -10', 5, 0.6))
+        return body
+    write(D + 'lamp_off.svg', 'A cream paper lamp hanging on its cord, switched off; pivot at its middle.', (-122, -152, 122, 98), shade(False), centre=True, scale=0.8)
+    write(D + 'lamp_on.svg', 'The hanging lamp lit: a sunflower shade, a glowing bulb and a soft cone of light; pivot at its middle.',
+          (-122, -152, 122, 98), shade(True), centre=True, scale=0.8)
+
+
+def train():
+    t = [R(-64, -60, 64, 44, 8, CORAL, CORALL, WP), R(-60, -96, 56, 40, 8, CORAL, CORALL, WP),
+         R(-70, -104, 72, 14, 6, CORALL, CORALL, 3), R(-48, -88, 30, 22, 5, '#eaf8ff', CORALL, 2.5),
+         R(0, -56, 58, 40, 18, SKY, SKYL, WP), R(24, -86, 16, 30, 5, GREYL, PLUM, 2.5), R(18, -92, 28, 10, 4, PLUM),
+         P('M58 -22 L70 -10 L58 -10 Z', SUN, SUNL, 2.5)]
+    for x, r in ((-40, 18), (0, 14), (36, 14)):
+        t += [C(x, -16, r, SUN, SUNL, WP), C(x, -16, 5, SUNL)]
+    t.append(hl('M10 -50 Q30 -54 50 -50', 4, 0.5))
+    write(D + 'train.svg', 'A toy steam engine: a coral cab, a sky boiler, a chimney and sunflower wheels; pivot at its bottom centre.',
+          (-74, -108, 74, 4), t)
+    puff = [C(-10, 4, 16, '#ffffff', CREAML, 2.5), C(10, -4, 18, '#ffffff', CREAML, 2.5), C(0, 8, 12, '#ffffff')]
+    write(D + 'steam.svg', 'A puff of white steam, the train\'s particle; pivot at its centre.', (-30, -26, 32, 26), puff, centre=True)
+
+
+def jack():
+    box = [R(-56, -100, 112, 100, 10, PLUMS, PLUMSL, WP)]
+    for x, y, col in ((-30, -70, SUN), (20, -40, CORAL), (-20, -24, SKY), (28, -80, GREEN)):
+        box.append(C(x, y, 11, col))
+    box += [P('M56 -52 L80 -52 L80 -30', stroke=GREYL, sw=6), C(80, -30, 8, CORAL, CORALL, 2.5)]
+    write(D + 'jack_box.svg', 'A plum jack-in-the-box with coloured dots and a crank; pivot at its bottom centre.', (-62, -104, 92, 4), box)
+    lid = [R(0, -10, 116, 14, 6, PLUMSL, PLUM, 3)]
+    write(D + 'jack_lid.svg', 'The box\'s lid; pivot at its hinge, at the box\'s back left corner.', (-4, -14, 120, 8), lid)
+    clown = [P('M-10 0 L10 -12 L-10 -24 L10 -36 L-10 -48 L10 -60', stroke=GREYL, sw=6),
+             C(0, -92, 32, '#ffe3c8', ORANGEL, WP), C(0, -86, 8, CORAL), C(-11, -98, 4, PLUM), C(11, -98, 4, PLUM),
+             P('M-12 -76 Q0 -66 12 -76', stroke=PLUM, sw=3),
+             P('M-30 -110 L0 -150 L30 -110 Z', SUN, SUNL, 3), C(0, -152, 8, CORAL, CORALL, 2.5),
+             C(-30, -98, 10, ORANGE), C(30, -98, 10, ORANGE)]
+    write(D + 'jack_clown.svg', 'The box\'s clown on its spring, a sunflower hat on; pivot at the bottom of the spring.', (-42, -162, 42, 4), clown)
+
+
+def bookcase():
+    # Low enough (its top 1.05 above the floor, at y -2.25) that a toy standing on it keeps its size:
+    # things lifted above y -2 shrink.
+    b = [R(-80, -105, 160, 105, 10, WOOD, WOODL, WS), R(-86, -111, 172, 16, 6, WOODD, WOODL, WS),
+         R(-68, -93, 136, 38, 6, '#f3d2a6', WOODL, 2.5), R(-68, -48, 136, 38, 6, '#f3d2a6', WOODL, 2.5)]
+    for row, y in ((0, -58), (1, -13)):
+        x = -62
+        for i, (w, h, col, line) in enumerate(((14, 32, CORAL, CORALL), (12, 28, SKY, SKYL), (16, 33, SUN, SUNL),
+                                                (12, 27, GREEN, GREENL), (14, 31, PLUMS, PLUMSL))):
+            if row:
+                col, line = [(SKY, SKYL), (SUN, SUNL), (CORAL, CORALL), (PLUMS, PLUMSL), (TEAL, TEALL)][i]
+            b.append(R(x, y - h, w, h, 3, col, line, 2))
+            x += w + 6
+        b.append(C(40 + row * 6, y - 12, 11, ORANGE if row else TEAL, ORANGEL if row else TEALL, 2.5))
+    write(D + 'bookcase.svg', 'A low wooden bookcase, its two shelves full of books; pivot at its bottom centre. Its top is 1.05 above the floor.',
+          (-90, -115, 90, 2), b)
+
+    def book(name, col, line, pic, desc):
+        bk = [R(-38, -104, 76, 104, 8, col, line, WP), R(-38, -104, 12, 104, 6, line), R(-18, -86, 46, 44, 6, '#ffffff', line, 2.5)]
+        bk += pic
+        write(D + name + '.svg', desc + '; pivot at its bottom centre.', (-42, -108, 42, 4), bk)
+    book('book_sun', CORAL, CORALL, [C(5, -64, 12, SUN, SUNL, 2.5)], 'A coral picture book standing up, a sun on its cover')
+    book('book_fish', SKY, SKYL, [E(2, -64, 13, 8, ORANGE, ORANGEL, 2), P('M14 -64 L24 -72 L24 -56 Z', ORANGE, ORANGEL, 2)],
+         'A sky picture book standing up, a fish on its cover')
+
+
+def hanging_plant():
+    # A pot hanging on three cords from the top of the view, its leaves trailing; a tap opens its
+    # flowers. Both states on one canvas.
+    def plant(blooming):
+        b = [P('M0 -150 L-34 -40 M0 -150 L34 -40 M0 -150 L0 -40', stroke=WOODL, sw=3)]
+        for (x1, y1, x2, y2) in ((-40, -10, -66, 70), (36, -10, 60, 84), (-10, 0, -20, 96)):
+            b.append(P('M%s %s Q%s %s %s %s' % (f(x1), f(y1), f((x1 + x2) / 2 + 14), f((y1 + y2) / 2), f(x2), f(y2)), stroke=GREENL, sw=5))
+            for t in (0.35, 0.7, 1.0):
+                lx, ly = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+                b.append(E(lx + 8, ly, 11, 6, GREEN, GREENL, 2))
+        b += [E(-20, -50, 26, 14, GREEN, GREENL, 3), E(22, -54, 26, 14, GREEN, GREENL, 3), E(0, -64, 18, 24, GREEN, GREENL, 3),
+              P(pth(('M', -44, -44), ('L', 44, -44), ('Q', 40, 6, 24, 8), ('L', -24, 8), ('Q', -40, 6, -44, -44), 'Z'), CORAL, CORALL, WP),
+              P('M-40 -26 L40 -26', stroke='#ffffff', sw=4, extra='stroke-opacity="0.7"')]
+        if blooming:
+            for (x, y, col) in ((-30, -70, SUN), (4, -90, PLUMS), (32, -72, '#ff8fb8'), (-62, 66, SUN), (58, 80, '#ff8fb8'), (-18, 92, PLUMS)):
+                b += [C(x + dx, y + dy, 9, col, PLUM, 1.5) for dx, dy in ((-9, 0), (9, 0), (0, -9), (0, 9))]
+                b.append(C(x, y, 6, '#ffffff'))
+        return b
+    write(D + 'plant.svg', 'A coral pot hanging on its cords, green leaves trailing; pivot at its middle.', (-80, -152, 80, 104), plant(False), centre=True, scale=0.95)
+    write(D + 'plant_bloom.svg', 'The hanging plant in flower: sunflower, plum and pink blossoms among its leaves; pivot at its middle.',
+          (-80, -152, 80, 104), plant(True), centre=True, scale=0.95)
+
+
+SNACKS = ('popcorn', 'strawberry', 'grapes', 'cookie', 'banana')
+
+
+def snack(kind):
+    """A snack drawn around (0, 0), about 100 px across."""
+    if kind == 'popcorn':
+        return [C(x, y, 20, '#fffbe8', SUNL, 3) for x, y in ((-22, 8), (20, 10), (0, -14), (-4, 22), (26, -12))]
+    if kind == 'strawberry':
+        return [P('M-34 -14 Q0 -30 34 -14 Q30 30 0 44 Q-30 30 -34 -14 Z', CORAL, CORALL, WP),
+                P('M-20 -20 L-10 -36 L0 -24 L10 -36 L20 -20 Z', GREEN, GREENL, 3)] + \
+               [C(x, y, 3, '#fff3b0') for x, y in ((-12, 0), (10, 2), (0, 18), (-6, 30), (14, 20))]
+    if kind == 'grapes':
+        g = [P('M0 -40 Q8 -52 18 -50', stroke=GREENL, sw=5)]
+        g += [C(x, y, 14, PLUMS, PLUMSL, 3) for x, y in ((-22, -20), (0, -24), (22, -20), (-12, 2), (12, 2), (0, 24))]
+        return g
+    if kind == 'cookie':
+        return [C(0, 0, 40, WOOD, WOODL, WP)] + [C(x, y, 6, '#7a4a2a') for x, y in ((-16, -12), (14, -16), (2, 8), (-14, 18), (20, 14))]
+    return [P('M-40 -20 Q-30 30 30 30 Q44 28 46 16 Q0 20 -26 -24 Z', SUN, SUNL, WP), P('M-40 -20 L-46 -30', stroke=SUNL, sw=6)]
+
+
+def bowl_pop_up():
+    # The pop-up's pictures: every one is drawn on a canvas the size the UI shows it at (canvas units).
+    write(D + 'dim.svg', 'A plain white square the pop-up tints into its soft shade over the room.', (0, 0, 16, 16),
+          [R(0, 0, 16, 16, 0, '#ffffff')], pivot_meta=False)
+    write(D + 'bowl_card.svg', 'The snack pop-up\'s cream card with a teal edge.', (-460, -290, 460, 290),
+          [R(-452, -282, 904, 564, 40, CREAM, TEALL, 8), R(-430, -260, 860, 520, 30, None, TEAL, 4, 'stroke-dasharray="14 12"')], pivot_meta=False)
+    big = [P(pth(('M', -200, -40), ('L', 200, -40), ('Q', 190, 110, 90, 120), ('L', -90, 120), ('Q', -190, 110, -200, -40), 'Z'), SUN, SUNL, 8),
+           E(0, -40, 200, 36, '#fff3c4', SUNL, 8), P('M-150 40 Q0 70 150 40', stroke='#ffffff', sw=10, extra='stroke-opacity="0.6"')]
+    write(D + 'bowl_big.svg', 'The big sunflower snack bowl of the pop-up, empty.', (-210, -80, 210, 128), big, pivot_meta=False)
+    for kind in SNACKS:
+        write(D + 'snack_%s.svg' % kind, 'A %s for the snack bowl.' % kind, (-52, -52, 52, 52), snack(kind), pivot_meta=False)
+        btn = [C(0, 0, 70, '#ffffff', TEALL, 6)] + ['<g transform="scale(0.95)">'] + snack(kind) + ['</g>']
+        write(D + 'snack_button_%s.svg' % kind, 'The pop-up\'s round button that puts a %s in the bowl.' % kind, (-74, -74, 74, 74), btn, pivot_meta=False)
+    tick = [C(0, 0, 64, GREEN, GREENL, 8), P('M-30 2 L-8 26 L34 -24', stroke='#ffffff', sw=16)]
+    shut = [C(0, 0, 64, CORAL, CORALL, 8), P('M-22 -22 L22 22 M22 -22 L-22 22', stroke='#ffffff', sw=14)]
+    write(D + 'close.svg', 'A coral round cross, the button that puts the snack pop-up away unfinished.', (-70, -70, 70, 70), shut, pivot_meta=False)
+    write(D + 'tick.svg', 'A green round tick: a chosen snack\'s mark, and the pop-up\'s done button.', (-70, -70, 70, 70), tick, pivot_meta=False)
+    ball = [C(0, 0, 70, SKY, SKYL, 7), C(0, 10, 34, '#ffffff', SKYL, 4), P('M-34 10 Q0 26 34 10', stroke=SUN, sw=7),
+            P('M-30 -30 Q0 -66 30 -30', stroke='#ffffff', sw=8), P('M-10 -54 L0 -66 L10 -54', stroke='#ffffff', sw=8)]
+    write(D + 'bounce_button.svg', 'The round sky button that makes the beach ball jump: the ball under an arrow up.', (-74, -74, 74, 74), ball, pivot_meta=False)
+    small = [P(pth(('M', -60, -40), ('L', 60, -40), ('Q', 56, 4, 28, 6), ('L', -28, 6), ('Q', -56, 4, -60, -40), 'Z'), SUN, SUNL, WP),
+             E(0, -40, 60, 12, '#fff3c4', SUNL, 3)]
+    small += [C(x, y, 12, '#fffbe8', SUNL, 2.5) for x, y in ((-30, -48), (-8, -56), (16, -50), (34, -44), (4, -42))]
+    write(D + 'snack_bowl.svg', 'The sunflower snack bowl on the rug, heaped with popcorn; pivot at its bottom centre.', (-66, -72, 66, 10), small)
+
+
 def build():
     sofa()
     drum()
@@ -333,6 +478,12 @@ def build():
     hammer_toy()
     more_toys()
     clock()
+    lamp()
+    train()
+    jack()
+    bookcase()
+    bowl_pop_up()
+    hanging_plant()
 
 
 if __name__ == '__main__':
