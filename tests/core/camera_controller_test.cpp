@@ -16,6 +16,7 @@
 #include "platform/object/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
 #include "support/allocation_counter.h"
@@ -119,6 +120,23 @@ struct Room {
   TestWorld tw{CameraOptions()};
   Transform* camera = nullptr;
 };
+
+TEST(CameraControllerTest, AScriptCheckingTheControllerLeavesTheRoomItsOwn) {
+  // A script's expectation holds its expected value in a scratch copy of the component; the room's
+  // code (the item mover, the blocker) must still reach the live controller through `instance`.
+  Room room(RoomScene(0, 30));
+  CameraController* live = CameraController::instance;
+  ASSERT_EQ(live, room.tw.Find("Main Camera")->GetComponent<CameraController>());
+  ScriptRunner runner(room.tw);
+  const ScriptResult r = runner.RunText(
+      "expect Main Camera#CameraController enabled true\n"
+      "wait-frames 1\n"
+      "expect Main Camera#CameraController1 enabled true\n",
+      "check.txt");
+  EXPECT_EQ(CameraController::instance, live);
+  EXPECT_EQ(CameraController1::instance, nullptr) << "a room without one has none, checked or not";
+  EXPECT_FALSE(r.passed) << "the room has no CameraController1 to check";
+}
 
 TEST(CameraControllerTest, TheLimitsKeepTheViewInsideTheBackground) {
   struct Case {

@@ -10,6 +10,21 @@
 template <class T>
 class SceneSingleton;
 
+// While one lives, the components created are scratch copies that only hold a value (an input
+// script's expected field): they are no scene's singleton, and never take `instance` from the
+// scene's own.
+class ScratchComponents {
+ public:
+  ScratchComponents() { ++s_depth; }
+  ~ScratchComponents() { --s_depth; }
+  ScratchComponents(const ScratchComponents&) = delete;
+  ScratchComponents& operator=(const ScratchComponents&) = delete;
+  static bool beingMade() { return s_depth > 0; }
+
+ private:
+  static inline int s_depth = 0;
+};
+
 // Reads as a T* (null when there is none). It keeps the base's address and turns it into a T*
 // only when read: while the singleton's base part is being built or torn down there is no T yet
 // (or any more) to point at.
@@ -31,7 +46,9 @@ class SceneSingleton {
   static inline SingletonInstance<T> instance;
 
  protected:
-  SceneSingleton() { instance.m_object = this; }
+  SceneSingleton() {
+    if (!ScratchComponents::beingMade()) instance.m_object = this;
+  }
   ~SceneSingleton() {
     if (instance.m_object == this) instance.m_object = nullptr;
   }

@@ -7,6 +7,7 @@
 #include "platform/scene/field_text.h"
 #include "platform/scene/json_source.h"
 #include "platform/scene/reference_resolver.h"
+#include "platform/object/scene_singleton.h"
 #include "platform/script/class_state.h"
 #include "platform/script/object_path.h"
 #include "platform/script/script.h"
@@ -55,6 +56,9 @@ std::unique_ptr<FieldExpectation> FieldExpectation::Prepare(const ScriptCommand&
     if (!state) return fail("a class whose state scripts read (" + Join(ClassStateNames()) + ")", JsonSource::Quote(c.name));
     e->m_classScratch = state->visitScratch(fields);
   } else {
+    // A scratch copy of a scene singleton (the item mover, the camera controller) must not take
+    // the live one's place: the room's own code reaches it through `instance`.
+    ScratchComponents scratch;
     e->m_scratch = registry.Create(c.componentType);
     if (!e->m_scratch) return fail("a registered component type after '#'", JsonSource::Quote(c.componentType));
     e->m_scratch->Fields(fields);
