@@ -48,7 +48,7 @@ TEST(BedroomTest, TheBlockerListsEveryThingTheFingerCanReach) {
   TestWorld tw(GameOptions());
   ASSERT_TRUE(tw.LoadScene(kBedroom)) << tw.loadErrors();
   tw.StepFrames(2);
-  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 30);
+  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 30 + 4);
   StartNewRun();
 }
 

@@ -105,7 +105,7 @@ TEST(KitchenTest, TheBlockerListsEveryThingTheFingerCanReach) {
   TestWorld tw(options);
   ASSERT_TRUE(tw.LoadScene("2-Kitchen")) << tw.loadErrors();
   tw.StepFrames(2);
-  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 30);
+  room_checks::ExpectTheBlockerListsEveryThingTheFingerCanReach(tw, 30 + 4);
   StartNewRun();
 }
 
