@@ -13,7 +13,7 @@ namespace {
 
 const char* kUsage =
     "usage: playhouse_stress [--seed N] [--events N] [--seconds S] [--scene NAME]... [--gestures N]\n"
-    "                        [--touch-hz HZ] [--out DIR] [--stall-seconds S] [--max-rss-mb MB] [--verbose]\n"
+    "                        [--touch-hz HZ] [--out DIR] [--stall-seconds S] [--max-rss-mb MB] [--keep-going]\n"
     "  --seed N           the run's seed (1); each visit of a scene takes a seed of its own from it\n"
     "  --events N         input events to play in all (100000; 0: no limit, then --seconds bounds it)\n"
     "  --seconds S        stop after S seconds of wall time (no limit)\n"
@@ -22,7 +22,9 @@ const char* kUsage =
     "  --touch-hz HZ      finger reports per second while it moves (120, a phone's touch panel)\n"
     "  --out DIR          where a failing visit's replay script is written (.)\n"
     "  --stall-seconds S  a frame slower than S seconds is a failure (off)\n"
-    "  --max-rss-mb MB    a resident size over MB is a failure (off)\n";
+    "  --max-rss-mb MB    a resident size over MB is a failure (off)\n"
+    "  --keep-going       report a failing visit and go on with the next (stop at the first)\n"
+    "  --verbose          a line per visit, and the game's log on standard error\n";
 
 bool Number(const char* text, double& out) {
   char* end = nullptr;
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (arg == "--verbose") {
-      options.verbose = true;
+    if (arg == "--verbose" || arg == "--keep-going") {
+      (arg == "--verbose" ? options.verbose : options.keepGoing) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -87,15 +89,14 @@ int main(int argc, char** argv) {
     std::printf("%-14s %6lld visits %8lld gestures %8lld drops %10lld events %10lld frames\n", f.scene.c_str(), f.visits,
                 f.gestures, f.drops, f.events, f.frames);
   std::printf("all: %lld events, %lld gestures, %lld drops, %lld frames in %.1f s: %.0f events/s, %.0f frames/s; "
-              "longest frame %.3f s, peak resident %ld MB; seed %llu: %s\n",
+              "longest frame %.3f s, peak resident %ld MB; seed %llu: %zu failures\n",
               report.events, report.gestures, report.drops, report.frames, report.seconds,
               report.seconds > 0 ? static_cast<double>(report.events) / report.seconds : 0.0,
               report.seconds > 0 ? static_cast<double>(report.frames) / report.seconds : 0.0,
               report.longestFrameSeconds, report.peakResidentMb, static_cast<unsigned long long>(options.seed),
-              report.passed ? "passed" : "FAILED");
+              report.failures.size());
   if (report.passed) return 0;
   std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", report.failure.c_str());
-  if (!report.replayFile.empty()) std::fprintf(stderr, "  replay script: %s\n", report.replayFile.c_str());
+  for (const std::string& failure : report.failures) std::fprintf(stderr, "%s\n", failure.c_str());
   return 1;
 }

@@ -52,8 +52,9 @@ std::string Lost(const Interactable& item) {
 
   const Transform* parent = t->parent();
   if (parent && parent->gameObject()->GetComponent<PlacingObjectData>()) return "";  // in an area
-  if (parent && parent->parent()) {
-    if (const auto* area = parent->parent()->gameObject()->GetComponent<PlacingObjectData>()) {
+  // A point may sit deeper in its area than a child (a swing's seat hangs from its ropes).
+  for (const Transform* above = parent ? parent->parent() : nullptr; above; above = above->parent()) {
+    if (const auto* area = above->gameObject()->GetComponent<PlacingObjectData>()) {
       for (const Ref<Transform>& point : area->arrayOfPoints)
         if (point.Get() == parent) return "";  // in a point
     }

@@ -136,6 +136,7 @@ bool Visit::Fail(const std::string& what) {
   std::ofstream save(file);
   save << text;
   if (save) m_report.replayFile = file;
+  m_report.failures.push_back(m_report.failure + (save ? "\n  replay script: " + file : std::string()));
   return false;
 }
 
@@ -193,6 +194,7 @@ bool Visit::Play(const std::string& scene, long long eventBudget) {
   if (!tw.LoadScene(scene)) {
     m_report.passed = false;
     m_report.failure = "stress: " + scene + " does not load:\n" + tw.loadErrors();
+    m_report.failures.push_back(m_report.failure);
     return false;
   }
   tw.StepFrame();
@@ -299,7 +301,7 @@ StressReport RunStress(const StressOptions& options) {
     if (options.verbose)
       std::fprintf(stderr, "stress: visit %lld of %s: %lld events so far, %.1f s\n", visit, figures.scene.c_str(),
                    played, elapsed());
-    if (!ok) break;
+    if (!ok && !options.keepGoing) break;
   }
   report.seconds = elapsed();
   for (const SceneFigures& f : report.scenes) {

@@ -22,6 +22,7 @@ struct StressOptions {
   double stallSeconds = 0;
   long maxResidentMb = 0;
   bool verbose = false;
+  bool keepGoing = false;  // a failing visit is reported and the run goes on with the next one
 };
 
 struct SceneFigures {
@@ -31,8 +32,9 @@ struct SceneFigures {
 
 struct StressReport {
   bool passed = true;
-  std::string failure;     // what broke, where, with the seed
-  std::string replayFile;  // the input script of the failing visit, when one was written
+  std::string failure;     // what broke last, where, with the seed
+  std::string replayFile;  // the input script of that visit, when one was written
+  std::vector<std::string> failures;  // every failure with its replay script (one without keepGoing)
   std::vector<SceneFigures> scenes;
   long long events = 0, frames = 0, gestures = 0, drops = 0;
   double seconds = 0;
