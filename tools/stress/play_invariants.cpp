@@ -63,6 +63,8 @@ std::string Lost(const Interactable& item) {
   // A lid tapped off its jar slides aside and lies loose where the slide ends, until a child
   // takes it.
   if (!parent && item.GetComponent<LidHandler>()) return "";
+  // A balloon let go goes back to where its last drag began, wherever that was.
+  if (item.gameObject()->CompareTag(tags::Balloon)) return "";
   if (parent == item.initParent.Get() && Near(t->localPosition, item.originalPosition)) return "";  // home
   return "neither in an area nor on ground nor home";
 }
