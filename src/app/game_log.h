@@ -14,6 +14,7 @@ constexpr std::size_t kGameLogBytes = 256 * 1024;
 
 std::string GameLogPath(const CommandLine& options);
 
-// Sets the log's verbosity and opens its file; a file that cannot be written is a warning, and
-// the game goes on without it.
+// Sets the log's verbosity and opens its file; a file that cannot be written, or --prefs naming
+// something that is not a regular file (a device, a FIFO, a folder), is a warning, and the game
+// goes on without a log file.
 void StartGameLog(const CommandLine& options);
