@@ -14,6 +14,7 @@
 #include "platform/object/transform.h"
 #include "platform/render/bounds_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "props/jar_handler.h"
 
 namespace play_invariants {
 namespace {
@@ -39,6 +40,12 @@ std::string Lost(const Interactable& item) {
   // middle: up to half of it may hang over.
   if (at.x < room.min.x - 0.5f || at.x > room.max.x + 0.5f || at.y < room.min.y - 0.5f || at.y > room.max.y + 0.5f)
     return "outside the room";
+  // A coin let into a money box lies in one of the box's slots, at the box's size.
+  if (const JarHandler* coin = item.GetComponent<JarHandler>()) {
+    const GameObject* slots = coin->coinObject.Get();
+    const Transform* slot = t->parent();
+    if (slot && slots && slot->parent() == slots->transform()) return "";
+  }
   // A hand or a head holds a thing at the character's own scale, the bar's smaller; a thing
   // standing on ground takes the size of its height there (further up the floor is further away);
   // anything else keeps at least the size it started at.

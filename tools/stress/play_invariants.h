@@ -14,7 +14,7 @@ bool OfACharacter(const GameObject& object);
 
 // Why a settled draggable is lost, or "" when it is somewhere a drop may leave it: in the bar, in
 // an area or a point, on ground or at home (a lid also where its slide off the jar left it, a
-// balloon where its last drag began);
+// coin in a money box's slot, a balloon where its last drag began);
 // inside the room; not smaller than it started, unless a character holds it or it stands on
 // ground at the size of its height; not left on the drag layer. Reads the open room's bounds.
 std::string Lost(const Interactable& item);
