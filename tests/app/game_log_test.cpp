@@ -1,5 +1,5 @@
-// Where the game's log goes: beside the preferences, but never beside preferences that are not a
-// regular file, whose folder (/dev for --prefs /dev/null) is not the game's to write into.
+// Where the game's log goes: beside the preferences, but never beside preferences that are a
+// device or a FIFO, whose folder (/dev for --prefs /dev/null) is not the game's to write into.
 
 #include "app/game_log.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(GameLog, PreferencesThatAreNotARegularFileGetNoLogBesideThem) {
+TEST(GameLog, PreferencesThatAreADeviceOrAFifoGetNoLogBesideThem) {
   const fs::path folder = fs::temp_directory_path() / ("playhouse-game-log-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
