@@ -21,7 +21,7 @@ const char* kUsage =
     "  --gestures N       gestures per visit before the scene is opened afresh (150)\n"
     "  --touch-hz HZ      finger reports per second while it moves (120, a phone's touch panel)\n"
     "  --out DIR          where a failing visit's replay script is written (.)\n"
-    "  --stall-seconds S  a frame slower than S seconds is a failure (off)\n"
+    "  --stall-seconds S  a frame slower than S seconds is a failure (5; 0: off)\n"
     "  --max-rss-mb MB    a resident size over MB is a failure (off)\n"
     "  --keep-going       report a failing visit and go on with the next (stop at the first)\n"
     "  --verbose          a line per visit, and the game's log on standard error\n";

@@ -18,8 +18,8 @@ struct StressOptions {
   float touchHz = 120;        // finger reports per second while it moves
   std::string failureFolder = ".";  // where a failing visit's replay script is written
   // 0 switches a check off. A frame slower than stallSeconds counts as a stall (a hang would
-  // never end it; this catches the loop crawling).
-  double stallSeconds = 0;
+  // never end it; this catches the loop crawling). Generous, for the sanitizers on a busy machine.
+  double stallSeconds = 5;
   long maxResidentMb = 0;
   bool verbose = false;
   bool keepGoing = false;  // a failing visit is reported and the run goes on with the next one
