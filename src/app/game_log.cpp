@@ -18,6 +18,18 @@ void StartGameLog(const CommandLine& options) {
     Debug::LogWarning("No folder for the log file (the user's data folder is unknown); logging to standard error only");
     return;
   }
+  // Preferences "in" a device, a FIFO or a socket are refused and live in memory; the folder that
+  // holds such a thing (/dev for --prefs /dev/null) is no data folder of ours to write a log into.
+  // (A folder named as the preferences sits in an ordinary one, which keeps the log.)
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status prefs = fs::status(options.prefs, ec);
+  if (!options.prefs.empty() && (fs::is_character_file(prefs) || fs::is_block_file(prefs) || fs::is_fifo(prefs) ||
+                                 fs::is_socket(prefs))) {
+    Debug::LogWarning("No log file: the preferences path '" + options.prefs +
+                      "' is a device, a FIFO or a socket, so its folder is not ours; logging to standard error only");
+    return;
+  }
   std::string error;
   if (!Debug::OpenLogFile(path, kGameLogBytes, &error)) Debug::LogWarning(error + "; logging without it");
 }

@@ -14,6 +14,6 @@ constexpr std::size_t kGameLogBytes = 256 * 1024;
 
 std::string GameLogPath(const CommandLine& options);
 
-// Sets the log's verbosity and opens its file; a file that cannot be written is a warning, and
-// the game goes on without it.
+// Sets the log's verbosity and opens its file; a file that cannot be written, or --prefs naming a
+// device, a FIFO or a socket, is a warning, and the game goes on without a log file.
 void StartGameLog(const CommandLine& options);

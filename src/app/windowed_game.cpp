@@ -58,7 +58,9 @@ bool WindowedGame::Open(std::string* error) {
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", PLAYHOUSE_APP_ID, 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", PLAYHOUSE_APP_ID, 0);
   SDL_SetHint(SDL_HINT_APP_NAME, "Playhouse");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+  // Sound starts on its own (the mixer's backend): a machine without a sound device still gets
+  // its window and plays silently, where starting both together would refuse the window too.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
     return false;
   }

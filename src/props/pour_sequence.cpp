@@ -92,7 +92,10 @@ Routine Until(Tween handle) {
 }
 
 bool LooseWhileDragging(const GameObject& prop) {
-  return prop.transform()->parent() == nullptr && static_cast<bool>(ItemMover::selectedItem);
+  // The prop itself must be the one carried: a teapot or a bag lying loose on the floor, touched
+  // by something else the finger carries, would take that thing from the finger and leave it
+  // hanging on the drag layer with its drop never resolved.
+  return prop.transform()->parent() == nullptr && ItemMover::selectedItem.Get() == &prop;
 }
 
 void SetDragMinScaling(float minScaling) {

@@ -65,8 +65,8 @@ class PourSequence {
 // Awaits, in a timed routine, the end of `tween`: completed, killed or its target gone.
 Routine Until(Tween tween);
 
-// The prop is loose (top-level, as the item mover holds what it drags) and something is being
-// dragged: the test of the props that take over only from a drag.
+// The prop is loose (top-level, as the item mover holds what it drags) and is the object being
+// dragged: the test of the props that take over only from their own drag.
 bool LooseWhileDragging(const GameObject& prop);
 // The item mover's smallest drag scale; nothing without an item mover.
 void SetDragMinScaling(float minScaling);

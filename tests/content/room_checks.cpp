@@ -15,8 +15,6 @@
 #include "core/activity.h"
 #include "core/enable_disable_items.h"
 #include "core/interactable.h"
-#include "core/main_script.h"
-#include "core/placing_object_data.h"
 #include "core/sort_order_script.h"
 #include "core/tag_names.h"
 #include "platform/object/find.h"
@@ -29,16 +27,13 @@
 #include "platform/script/script_runner.h"
 #include "platform/testing/test_world.h"
 #include "platform/world/world.h"
+#include "stress/play_invariants.h"
 #include "support/game_run.h"
 
 namespace room_checks {
 namespace {
 
-bool OfACharacter(const GameObject& object) {
-  for (const Transform* t = object.transform()->parent(); t; t = t->parent())
-    if (t->gameObject()->CompareTag(tags::Character)) return true;
-  return false;
-}
+using play_invariants::OfACharacter;
 
 bool Near(Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
 
@@ -119,39 +114,6 @@ void ExpectEveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture(TestWorld& tw) {
     }
     EXPECT_TRUE(picture.Contains(touch.center())) << "outside the picture";
   }
-}
-
-std::string Lost(const Interactable& item) {
-  const Transform* t = item.transform();
-  // The bar (open below the room, or hidden under it) keeps its characters and what they hold.
-  for (const Transform* p = t->parent(); p; p = p->parent())
-    if (p->gameObject()->name == "Character Bar") return "";
-  const Vec3 at = t->position();
-  const Bounds2D room = MainScript::bgBounds;
-  // A finger at the very edge of the view is at the background's edge, and a thing is held by its
-  // middle: up to half of it may hang over.
-  if (at.x < room.min.x - 0.5f || at.x > room.max.x + 0.5f || at.y < room.min.y - 0.5f || at.y > room.max.y + 0.5f)
-    return "outside the room";
-  // A hand or a head holds a thing at the character's own scale, the bar's smaller; anything else
-  // keeps at least the size it started at.
-  if (!OfACharacter(*item.gameObject()) && t->lossyScale().x < item.originalScale.x - 0.01f)
-    return "smaller than it started";
-  std::vector<SpriteRenderer*> sprites;
-  item.gameObject()->GetComponentsInChildren(sprites, false);
-  for (const SpriteRenderer* s : sprites)
-    if (s->sortingLayerName == "Drag_Layer") return "still on the drag layer";
-
-  const Transform* parent = t->parent();
-  if (parent && parent->gameObject()->GetComponent<PlacingObjectData>()) return "";  // in an area
-  if (parent && parent->parent()) {
-    if (const auto* area = parent->parent()->gameObject()->GetComponent<PlacingObjectData>()) {
-      for (const Ref<Transform>& point : area->arrayOfPoints)
-        if (point.Get() == parent) return "";  // in a point
-    }
-  }
-  if (item.isOnGround) return "";
-  if (parent == item.initParent.Get() && Near(t->localPosition, item.originalPosition)) return "";  // home
-  return "neither in an area nor on ground nor home";
 }
 
 void PlayRandomlyAndExpectNothingLost(TestWorld& tw, const RandomPlay& play) {

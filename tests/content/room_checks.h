@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "stress/play_invariants.h"
+
 class Interactable;
 class TestWorld;
 
@@ -28,10 +30,9 @@ void ExpectTheBlockerListsEveryThingTheFingerCanReach(TestWorld& tw, int minimum
 // inside the room's picture.
 void ExpectEveryTouchableIsAsBigAsItIsDrawnAndInsideThePicture(TestWorld& tw);
 
-// Why a settled draggable is lost, or "" when it is somewhere a drop may leave it: in the bar, in
-// an area or a point, on ground or at home; inside the room, not smaller than it started (unless a
-// character holds it), not left on the drag layer.
-std::string Lost(const Interactable& item);
+// Why a settled draggable is lost, or "" when it is nowhere a drop may leave it (the stress
+// player judges by the same rules).
+using play_invariants::Lost;
 
 // Random play of a room already open in `tw`: 150 gestures of a child (a thing in view taken where
 // it is drawn and let go anywhere, a drag anywhere, a tap anywhere but the top corners), each left

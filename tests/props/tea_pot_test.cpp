@@ -14,6 +14,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "props/pouring_room.h"
 
 namespace {
@@ -177,6 +178,25 @@ TEST_F(Kitchen, ATeapotPoursOncePerVisit) {
   EXPECT_FALSE(Full("Counter/glass"));
   EXPECT_FALSE(Get<ParticleSystem>("Tea Pot/Stream")->isPlaying());
   Lift();
+}
+
+// The teapot takes over only from its own drag. Lying loose where a full glass stopped it, it must
+// not take a glass the finger carries into it: that glass would be left hanging on the drag layer
+// with its drop never resolved (random play found it).
+TEST_F(Kitchen, AGlassCarriedIntoALooseTeapotStaysInTheFingerAndIsDropped) {
+  ASSERT_GE(SlideAndHold("Tea Pot", kShelfGlassTop), 0);
+  Lift();
+  tw->StepSeconds(1);
+  const Vec3 pot = At("Tea Pot");
+  const Ref<GameObject> glass(Find("Table/glass"));
+  EXPECT_LT(SlideAndHold("Table/glass", {pot.x, pot.y + 0.3f}), 0) << "the loose teapot took the glass";
+  EXPECT_EQ(ItemMover::selectedItem.Get(), glass.Get());
+  Lift();
+  tw->StepSeconds(2);
+  ASSERT_TRUE(glass.Get());
+  EXPECT_NE(glass->GetComponent<SpriteRenderer>()->sortingLayerName, "Drag_Layer") << "its drop was resolved";
+  EXPECT_EQ(Find("Tea Pot")->transform()->rotation(), 0) << "nothing was poured";
+  EXPECT_FALSE(Get<ParticleSystem>("Tea Pot/Stream")->isPlaying());
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 
 MixerAudioBackend::MixerAudioBackend(std::string assetsDir, int initialChannels) : m_assetsDir(std::move(assetsDir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "); the game plays silent");
+    Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game plays silent");
     return;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);  // WAV needs no codec; a missing one shows when a clip fails to decode
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Debug::Log(std::string("Audio: the sound device did not open (") + Mix_GetError() + "); the game plays silent");
+    Debug::LogWarning(std::string("Audio: the sound device did not open (") + Mix_GetError() + "); the game plays silent");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;

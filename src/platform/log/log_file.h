@@ -18,7 +18,8 @@ class LogFile {
   LogFile& operator=(const LogFile&) = delete;
 
   // Starts a new file at `path` (missing parent folders are made); false with a reason naming the
-  // path when it cannot be written.
+  // path when it cannot be written, or when something that is not a regular file (a folder, a
+  // device, a FIFO, a link) is at `path` or "<path>.1": that is left alone.
   bool Open(const std::string& path, std::size_t maxBytes, std::string* error);
   void Close();
   bool isOpen() const { return m_file != nullptr; }

@@ -207,7 +207,8 @@ bool Preferences::Flush() {
   if (!AtomicFile::Replace(m_filePath, PrefsFileFormat::Write(m_values), error, stopBeforeRename)) {
     // A killed process logs nothing; the seam behaves the same.
     if (!stopBeforeRename && !m_flushFailureLogged) {
-      Debug::LogError("Preferences: could not save '" + m_path + "': " + error);
+      Debug::LogError("Preferences: could not save '" + m_path + "': " + error +
+                      "; the game goes on with them kept in memory, the saved file as it was");
       m_flushFailureLogged = true;
     }
     return false;

@@ -89,9 +89,11 @@ std::string ValidateName(const std::string& v) {
   return v.find_first_of(" \t") == std::string::npos ? "" : "expected one name, got \"" + v + "\"";
 }
 
-std::map<std::string, ExpectProperty, std::less<>>& Registry() {
-  static std::map<std::string, ExpectProperty, std::less<>> registry = [] {
-    std::map<std::string, ExpectProperty, std::less<>> r;
+using PropertyTable = std::map<std::string, ExpectProperty, std::less<>>;
+
+PropertyTable BuiltIns() {
+  {
+    PropertyTable r;
     auto add = [&r](std::string name, ExpectCheckFn check, ExpectValidateFn validate) {
       r[name] = ExpectProperty{name, std::move(check), std::move(validate)};
     };
@@ -102,7 +104,11 @@ std::map<std::string, ExpectProperty, std::less<>>& Registry() {
     add("layer", NoSpriteRenderer, ValidateName);
     add("order", NoSpriteRenderer, ValidateInt);
     return r;
-  }();
+  }
+}
+
+PropertyTable& Registry() {
+  static PropertyTable registry = BuiltIns();
   return registry;
 }
 
@@ -123,6 +129,17 @@ std::vector<std::string> ExpectPropertyNames() {
   std::vector<std::string> names;
   for (const auto& [name, property] : Registry()) names.push_back(name);
   return names;
+}
+
+struct OnlyBuiltInExpectProperties::Saved {
+  PropertyTable table;
+};
+
+OnlyBuiltInExpectProperties::OnlyBuiltInExpectProperties() : m_saved(new Saved{Registry()}) { Registry() = BuiltIns(); }
+
+OnlyBuiltInExpectProperties::~OnlyBuiltInExpectProperties() {
+  Registry() = std::move(m_saved->table);
+  delete m_saved;
 }
 
 std::string FormatVec(float x, float y) {

@@ -38,6 +38,21 @@ const ExpectProperty* FindExpectProperty(std::string_view name);
 // Sorted, for error messages.
 std::vector<std::string> ExpectPropertyNames();
 
+// For a test of what the parser says about unknown properties: while it lives only the built-in
+// properties are known, whatever worlds ran earlier in the process registered; the table as it
+// was comes back after.
+class OnlyBuiltInExpectProperties {
+ public:
+  OnlyBuiltInExpectProperties();
+  ~OnlyBuiltInExpectProperties();
+  OnlyBuiltInExpectProperties(const OnlyBuiltInExpectProperties&) = delete;
+  OnlyBuiltInExpectProperties& operator=(const OnlyBuiltInExpectProperties&) = delete;
+
+ private:
+  struct Saved;
+  Saved* m_saved;
+};
+
 // Shared by the checks: "(1.00, 2.00)", and 2 or 3 numbers from a value (false if malformed).
 std::string FormatVec(float x, float y);
 bool ParseNumbers(const std::string& text, std::vector<float>& out);

@@ -86,10 +86,26 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input, WindowRequests& requ
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(input); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: requests.resized = true; break;
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The room moves under a held finger when the window changes size (a border dragged, a
+          // phone turned): what it carried is let go where it is rather than jump to wherever
+          // the finger's pixel now lands.
+          LoseFocus(input);
+          requests.resized = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          // A desktop's background: the button's release goes to whatever is shown instead, and
+          // nobody watches the game play on.
+          LoseFocus(input);
+          requests.enteredBackground = true;
+          break;
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: requests.exposed = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+          requests.exposed = true;
+          requests.enteredForeground = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: requests.exposed = true; break;
         default: break;
       }
       break;

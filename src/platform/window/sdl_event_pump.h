@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL's events into the input seam's calls and the window's requests: fingers and the
 // mouse's left button (as the primary button, or as one more finger) in pixels with the origin at
-// the bottom-left, Escape and the mobile back button as the back key, losing focus or going to the
-// background as a release.
+// the bottom-left, Escape and the mobile back button as the back key, losing focus, going to the
+// background (or, on a desktop, being minimised or hidden) and a change of the window's size as a
+// release.
 
 #include <SDL.h>
 
@@ -18,8 +19,8 @@ struct WindowRequests {
   bool toggleFullscreen = false;  // F11
   bool reloadScene = false;       // F5, for content authors
   bool toggleDebug = false;       // F1
-  bool enteredBackground = false;
-  bool enteredForeground = false;
+  bool enteredBackground = false;  // a phone's background, or a window minimised or hidden
+  bool enteredForeground = false;  // back from it (restored or shown again)
   bool resized = false;
   bool exposed = false;  // shown, restored or uncovered: what it showed must be drawn again
 };

@@ -1,6 +1,7 @@
 #include "platform/log/log_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,6 +79,39 @@ TEST_F(LogFileTest, APlaceThatCannotHoldTheFileIsNamedAndLeftAlone) {
   }
   EXPECT_TRUE(fs::is_directory(folder / "a folder" / "inside")) << "a folder is never moved aside";
   EXPECT_EQ(Read(folder / "a file"), "kept");
+}
+
+// A device, a FIFO or a link at the log's name, or at the name the last run is kept under, is not
+// the game's: it is never opened (a FIFO would hang the start), moved aside or written through.
+TEST_F(LogFileTest, WhatIsNotARegularFileAtEitherNameIsLeftAlone) {
+  struct Case {
+    const char* name;
+    bool atPrevious;  // at "<path>.1" instead of the path itself
+    void (*make)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"a FIFO", false, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a FIFO for the last run", true, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to a device", false, [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+      {"a link to a device for the last run", true, [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path path = folder / "playhouse.log";
+    const fs::path odd = c.atPrevious ? fs::path(path.string() + ".1") : path;
+    c.make(odd);
+    if (c.atPrevious) std::ofstream(path) << "the last run\n";
+    const fs::file_type before = fs::symlink_status(odd).type();
+    LogFile file;
+    std::string error;
+    EXPECT_FALSE(file.Open(path.string(), 100, &error));
+    EXPECT_NE(error.find("the log file '" + path.string() + "'"), std::string::npos) << error;
+    file.Write("nothing\n", 8);
+    EXPECT_EQ(fs::symlink_status(odd).type(), before) << "moved or replaced";
+    if (c.atPrevious) EXPECT_EQ(Read(path), "the last run\n") << "the last run's log was turned over onto it";
+  }
 }
 
 // Quiet by default means: the file gets every line, stderr only warnings and errors, unless verbose.

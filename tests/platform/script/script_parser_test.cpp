@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/engine_expectations.h"
+#include "platform/script/expect_properties.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ TEST(ScriptParserTest, NamesKeepTheirSpacesAndCoordinatesTakeAnOptionalPxSuffix)
 }
 
 TEST(ScriptParserTest, MalformedLinesAreErrorsWithTheirLineNumber) {
+  // The unknown property's message lists what is known: the built-ins, whichever tests ran first.
+  const OnlyBuiltInExpectProperties builtIn;
   struct Case {
     const char* line;
     const char* error;

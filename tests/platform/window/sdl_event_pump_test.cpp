@@ -159,6 +159,40 @@ TEST_F(SdlEventPumpTest, KeysAndWindowEvents) {
   EXPECT_TRUE(requests.quit);
 }
 
+// A desktop's ways of taking the window from under a finger end the touch as a release, as the
+// phone's background does; a minimised window is in the background until it is restored.
+TEST_F(SdlEventPumpTest, MinimisingHidingOrResizingTheWindowEndsTheTouch) {
+  struct Case {
+    const char* name;
+    Uint8 event;
+    bool background;
+  };
+  const Case cases[] = {{"minimised", SDL_WINDOWEVENT_MINIMIZED, true},
+                        {"hidden", SDL_WINDOWEVENT_HIDDEN, true},
+                        {"resized", SDL_WINDOWEVENT_SIZE_CHANGED, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    requests = WindowRequests{};
+    Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+    input.BeginFrame();
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = c.event;
+    Handle(window);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(requests.enteredBackground, c.background);
+    input.BeginFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+  }
+  SDL_Event restored{};
+  restored.type = SDL_WINDOWEVENT;
+  restored.window.event = SDL_WINDOWEVENT_RESTORED;
+  Handle(restored);
+  EXPECT_TRUE(requests.enteredForeground);
+  EXPECT_TRUE(requests.exposed);
+}
+
 TEST_F(SdlEventPumpTest, TheLeftButtonBecomesAFingerWhenAskedAndEverythingElseStaysAsItWas) {
   struct Case {
     const char* name;
