@@ -45,9 +45,6 @@ void TeaPot::Methods(MethodVisitor& v) { v("WaterDelay", this, &TeaPot::WaterDel
 void TeaPot::OnCollisionEnter2D(const Collision2D& collision) {
   GameObject* glass = collision.gameObject();
   if (!glass || glass->name != kGlass || m_pour || !LooseWhileDragging(*gameObject())) return;
-  // Only the teapot in the finger pours: a glass carried against a teapot left lying loose would
-  // otherwise be taken from the finger and left hanging where it touched, over the room.
-  if (ItemMover::selectedItem.Get() != gameObject()) return;
   // The drag ends here, poured or not: a full glass leaves the teapot where it touched it.
   ItemMover::selectedItem = nullptr;
   IsGlassCheck* full = glass->GetComponent<IsGlassCheck>();

@@ -24,7 +24,7 @@ TEST(GameLog, PreferencesThatAreADeviceOrAFifoGetNoLogBesideThem) {
   fs::create_directories(folder);
   ASSERT_EQ(::mkfifo((folder / "prefs.txt").c_str(), 0644), 0);
   ASSERT_FALSE(fs::exists("/dev/playhouse.log")) << "left by something else: this test cannot tell";
-  for (const std::string prefs : {std::string("/dev/null"), (folder / "prefs.txt").string()}) {
+  for (const std::string& prefs : {std::string("/dev/null"), (folder / "prefs.txt").string()}) {
     SCOPED_TRACE(prefs);
     CommandLine options;
     options.prefs = prefs;

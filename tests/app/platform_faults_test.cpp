@@ -49,11 +49,6 @@ fs::path TempFolder(const std::string& name) {
   return folder;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 int CountLines(const LogCapture& log, const std::string& fragment) {
   int n = 0;
   for (const LogLine& line : log.Lines()) n += line.text.find(fragment) != std::string::npos;

@@ -110,7 +110,9 @@ TEST_F(LogFileTest, WhatIsNotARegularFileAtEitherNameIsLeftAlone) {
     EXPECT_NE(error.find("the log file '" + path.string() + "'"), std::string::npos) << error;
     file.Write("nothing\n", 8);
     EXPECT_EQ(fs::symlink_status(odd).type(), before) << "moved or replaced";
-    if (c.atPrevious) EXPECT_EQ(Read(path), "the last run\n") << "the last run's log was turned over onto it";
+    if (c.atPrevious) {
+      EXPECT_EQ(Read(path), "the last run\n") << "the last run's log was turned over onto it";
+    }
   }
 }
 
