@@ -65,6 +65,7 @@ class Collider2D : public Component {
   bool m_builtTrigger = false;
   bool m_needsBuild = true;
   bool m_rebuilt = false;  // fixtures made since the last pass over untracked touching pairs
+  uint64_t m_queuedForSync = 0;  // the number of the sync that last queued it
   bool m_refusedLogged = false;  // a shape too large for physics was refused and said so
 };
 

@@ -261,7 +261,11 @@ PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
   b->body = m_box2d->CreateBody(&def);
   b->simPosition = b->body->GetPosition();
   b->simAngle = b->body->GetAngle();
+  b->sequence = m_nextSequence++;
   m_bodies.push_back(std::move(record));
+  MarkMassDirty(*b);
+  MarkMoved(*b);
+  m_watchedStale = true;
   return b;
 }
 
@@ -279,8 +283,9 @@ void PhysicsWorld::Attach(Collider2D* collider) {
   collider->m_world = this;
   collider->m_body = b;
   collider->m_needsBuild = true;
-  ++b->colliderCount;
+  b->colliders.push_back(collider);
   m_colliders.insert(std::upper_bound(m_colliders.begin(), m_colliders.end(), collider, ByCreation), collider);
+  m_watchedStale = true;
 }
 
 void PhysicsWorld::Attach(Rigidbody2D* rigidbody) {
@@ -288,7 +293,11 @@ void PhysicsWorld::Attach(Rigidbody2D* rigidbody) {
   rigidbody->m_world = this;
   rigidbody->m_body = b;
   b->rigidbody = rigidbody;
-  b->massDirty = true;
+  m_rigidBodies.insert(std::upper_bound(m_rigidBodies.begin(), m_rigidBodies.end(), b,
+                                        [](const PhysicsBody* x, const PhysicsBody* y) { return x->sequence < y->sequence; }),
+                       b);
+  MarkMassDirty(*b);
+  m_watchedStale = true;
 }
 
 void PhysicsWorld::Detach(Collider2D* collider) {
@@ -299,25 +308,31 @@ void PhysicsWorld::Detach(Collider2D* collider) {
   if (at != m_colliders.end() && *at == collider) m_colliders.erase(at);
   collider->m_world = nullptr;
   collider->m_body = nullptr;
-  --b->colliderCount;
+  std::erase(b->colliders, collider);
+  if (collider->m_rebuilt) {
+    collider->m_rebuilt = false;
+    std::erase(m_rebuilt, collider);
+  }
+  m_watchedStale = true;
   ReleaseIfUnused(b);
 }
 
 void PhysicsWorld::Reattach(Collider2D& collider, GameObject* owner) {
   PhysicsBody* old = collider.m_body;
   DropFixtures(collider);
-  --old->colliderCount;
+  std::erase(old->colliders, &collider);
   PhysicsBody* b = BodyFor(owner);
   collider.m_body = b;
   collider.m_needsBuild = true;
-  ++b->colliderCount;
+  b->colliders.push_back(&collider);
+  m_watchedStale = true;
   ReleaseIfUnused(old);
 }
 
 void PhysicsWorld::DropFixtures(Collider2D& collider) {
   for (b2Fixture* f : collider.m_fixtures) collider.m_body->body->DestroyFixture(f);
   collider.m_fixtures.clear();
-  collider.m_body->massDirty = true;
+  MarkMassDirty(*collider.m_body);
 }
 
 void PhysicsWorld::Detach(Rigidbody2D* rigidbody) {
@@ -325,14 +340,31 @@ void PhysicsWorld::Detach(Rigidbody2D* rigidbody) {
   rigidbody->m_world = nullptr;
   rigidbody->m_body = nullptr;
   b->rigidbody = nullptr;
-  b->massDirty = true;
+  std::erase(m_rigidBodies, b);
+  MarkMassDirty(*b);
+  m_watchedStale = true;
   ReleaseIfUnused(b);
 }
 
 void PhysicsWorld::ReleaseIfUnused(PhysicsBody* body) {
-  if (body->colliderCount > 0 || body->rigidbody) return;
+  if (!body->colliders.empty() || body->rigidbody) return;
   m_box2d->DestroyBody(body->body);
+  if (body->massDirty) std::erase(m_massDirty, body);
+  if (body->moved) std::erase(m_moved, body);
+  m_watchedStale = true;
   std::erase_if(m_bodies, [body](const auto& owned) { return owned.get() == body; });
+}
+
+void PhysicsWorld::MarkMassDirty(PhysicsBody& body) {
+  if (body.massDirty) return;
+  body.massDirty = true;
+  m_massDirty.push_back(&body);
+}
+
+void PhysicsWorld::MarkMoved(PhysicsBody& body) {
+  if (body.moved) return;
+  body.moved = true;
+  m_moved.push_back(&body);
 }
 
 void PhysicsWorld::Sync() {
@@ -352,10 +384,96 @@ void PhysicsWorld::Sync() {
     }
     m_ownershipChecked = stamp;
   }
-  for (const auto& b : m_bodies) SyncBody(*b);
-  for (Collider2D* c : m_colliders) SyncCollider(*c);
-  for (const auto& b : m_bodies)
-    if (b->massDirty) ApplyMass(*b);
+  ++m_syncNumber;
+  if (m_watchedStale || Transform::parentChanges() != m_watchedParentChanges) {
+    RebuildWatched();
+    for (const auto& b : m_bodies) SyncBody(*b);
+    for (Collider2D* c : m_colliders) SyncCollider(*c);
+  } else {
+    QueueChanged();
+    // In the order of the whole sync, so that Box2D sees the same calls in the same order.
+    std::sort(m_syncBodies.begin(), m_syncBodies.end(),
+              [](const PhysicsBody* x, const PhysicsBody* y) { return x->sequence < y->sequence; });
+    for (PhysicsBody* b : m_syncBodies) SyncBody(*b);
+    std::sort(m_syncColliders.begin(), m_syncColliders.end(), ByCreation);
+    for (Collider2D* c : m_syncColliders) SyncCollider(*c);
+  }
+  m_syncBodies.clear();
+  m_syncColliders.clear();
+  std::sort(m_massDirty.begin(), m_massDirty.end(),
+            [](const PhysicsBody* x, const PhysicsBody* y) { return x->sequence < y->sequence; });
+  for (PhysicsBody* b : m_massDirty) ApplyMass(*b);
+  m_massDirty.clear();
+}
+
+void PhysicsWorld::RebuildWatched() {
+  // Every transform on the way up from each collider's object and each body's object; shared
+  // ancestors once. The list is only read by the sync, which makes it again whenever a collider
+  // or body went (so a transform freed with its subtree is never read).
+  m_watched.clear();
+  auto watchUp = [this](const Transform* t) {
+    for (; t; t = t->parent()) m_watched.push_back({t, {}, 0, {}});
+  };
+  for (Collider2D* c : m_colliders) watchUp(c->transform());
+  for (const auto& b : m_bodies) watchUp(b->object->transform());
+  auto byTransform = [](const Watched& x, const Watched& y) { return x.transform < y.transform; };
+  std::sort(m_watched.begin(), m_watched.end(), byTransform);
+  m_watched.erase(std::unique(m_watched.begin(), m_watched.end(),
+                              [](const Watched& x, const Watched& y) { return x.transform == y.transform; }),
+                  m_watched.end());
+  for (Watched& w : m_watched) {
+    const Transform* t = w.transform;
+    w.position = t->localPosition.xy();
+    w.rotation = t->localRotation;
+    w.scale = t->localScale.xy();
+  }
+  m_watchedStale = false;
+  m_watchedParentChanges = Transform::parentChanges();
+}
+
+void PhysicsWorld::QueueChanged() {
+  for (Watched& w : m_watched) {
+    const Transform* t = w.transform;
+    // Written as comparisons of the floats, not of the vectors, so that this loop stays a few loads
+    // per transform: it runs over every watched transform at every sync.
+    if (t->localPosition.x != w.position.x || t->localPosition.y != w.position.y || t->localRotation != w.rotation ||
+        t->localScale.x != w.scale.x || t->localScale.y != w.scale.y) {
+      w.position = t->localPosition.xy();
+      w.rotation = t->localRotation;
+      w.scale = t->localScale.xy();
+      QueueSubtree(t);
+    }
+  }
+  for (Collider2D* c : m_colliders)
+    if (c->offset != c->m_builtOffset || c->isTrigger != c->m_builtTrigger || c->OutlineChangedSinceBuild())
+      QueueCollider(*c);
+  // Rigid bodies take their settings (type, velocities, mass) at every sync.
+  for (PhysicsBody* b : m_rigidBodies) QueueBody(*b);
+}
+
+void PhysicsWorld::QueueSubtree(const Transform* t) {
+  const GameObject* go = t->gameObject();
+  for (const auto& component : go->components()) {
+    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->m_world == this) {
+      QueueCollider(*c);
+      if (c->m_body->object == go) QueueBody(*c->m_body);
+    } else if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->m_world == this) {
+      QueueBody(*rb->m_body);
+    }
+  }
+  for (const Transform* child : t->children()) QueueSubtree(child);
+}
+
+void PhysicsWorld::QueueBody(PhysicsBody& body) {
+  if (body.queuedForSync == m_syncNumber) return;
+  body.queuedForSync = m_syncNumber;
+  m_syncBodies.push_back(&body);
+}
+
+void PhysicsWorld::QueueCollider(Collider2D& collider) {
+  if (collider.m_queuedForSync == m_syncNumber) return;
+  collider.m_queuedForSync = m_syncNumber;
+  m_syncColliders.push_back(&collider);
 }
 
 void PhysicsWorld::SyncBody(PhysicsBody& b) {
@@ -365,8 +483,8 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     b.body->SetType(type);
     b.velocity = pu::VelocityFromBox2D(b.body->GetLinearVelocity());
     b.angularVelocity = pu::AngleFromBox2D(b.body->GetAngularVelocity());
-    b.massDirty = true;
-    b.moved = true;
+    MarkMassDirty(b);
+    MarkMoved(b);
   }
   const Vec2 position = t->position().xy();
   const float rotation = t->rotation();
@@ -387,7 +505,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     b.rotation = rotation;
     b.simPosition = b.body->GetPosition();
     b.simAngle = b.body->GetAngle();
-    b.moved = true;
+    MarkMoved(b);
   }
   if (b.rigidbody) SyncRigidbodySettings(b, *b.rigidbody);
 }
@@ -407,14 +525,14 @@ void PhysicsWorld::SyncRigidbodySettings(PhysicsBody& b, Rigidbody2D& rb) {
     body->SetFixedRotation(rb.freezeRotation);
     b.fixedRotation = rb.freezeRotation;
     b.angularVelocity = pu::AngleFromBox2D(body->GetAngularVelocity());
-    b.massDirty = true;
+    MarkMassDirty(b);
   }
   // Box2D would still turn a fixed-rotation body by a set angular velocity.
   if (rb.freezeRotation) rb.angularVelocity = 0;
   if (rb.mass != b.mass || rb.useAutoMass != b.autoMass) {
     b.mass = rb.mass;
     b.autoMass = rb.useAutoMass;
-    b.massDirty = true;
+    MarkMassDirty(b);
   }
   if (rb.velocity != b.velocity) {
     body->SetLinearVelocity(pu::VelocityToBox2D(rb.velocity));
@@ -497,7 +615,10 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, Vec2 scale, const Pose2D& place)
   c.m_builtTrigger = c.isTrigger;
   c.RememberBuiltOutline();
   c.m_needsBuild = false;
-  c.m_rebuilt = true;
+  if (!c.m_rebuilt) {
+    c.m_rebuilt = true;
+    m_rebuilt.push_back(&c);
+  }
 }
 
 void PhysicsWorld::ApplyMass(PhysicsBody& b) {
@@ -518,13 +639,20 @@ void PhysicsWorld::Step(float fixedDeltaSeconds) {
   Sync();
   m_box2d->Step(fixedDeltaSeconds, kVelocityIterations, kPositionIterations);
   WriteBack();
-  m_kinematic.Update(*m_box2d, m_colliders, m_pending);
-  for (const auto& b : m_bodies) b->moved = false;
-  for (Collider2D* c : m_colliders) c->m_rebuilt = false;
+  m_changed.clear();
+  m_changed.insert(m_changed.end(), m_rebuilt.begin(), m_rebuilt.end());
+  for (const PhysicsBody* b : m_moved) m_changed.insert(m_changed.end(), b->colliders.begin(), b->colliders.end());
+  SortUnique(m_changed);
+  m_kinematic.Update(*m_box2d, m_changed, m_pending);
+  for (PhysicsBody* b : m_moved) b->moved = false;
+  m_moved.clear();
+  for (Collider2D* c : m_rebuilt) c->m_rebuilt = false;
+  m_rebuilt.clear();
 }
 
 void PhysicsWorld::WriteBack() {
-  for (const auto& record : m_bodies) {
+  // Only a Rigidbody2D makes a body that is not static.
+  for (PhysicsBody* record : m_rigidBodies) {
     PhysicsBody& b = *record;
     if (b.body->GetType() == b2_staticBody) continue;
     const b2Vec2 p = b.body->GetPosition();
@@ -532,7 +660,7 @@ void PhysicsWorld::WriteBack() {
     if (p != b.simPosition || angle != b.simAngle) {
       b.simPosition = p;
       b.simAngle = angle;
-      b.moved = true;
+      MarkMoved(b);
       Transform* t = b.object->transform();
       const Vec2 world = pu::FromBox2D(p);
       t->SetPosition({world.x, world.y, t->position().z});
@@ -552,7 +680,8 @@ bool PhysicsWorld::HasMovingBodies() const {
   // Resting bodies keep a trace of velocity until Box2D puts them to sleep; below this nothing
   // visibly moves (metres and radians a second).
   constexpr float kStill = 1e-4f;
-  for (const b2Body* body = m_box2d->GetBodyList(); body; body = body->GetNext()) {
+  for (const PhysicsBody* b : m_rigidBodies) {
+    const b2Body* body = b->body;
     if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
     if (body->GetLinearVelocity().LengthSquared() > kStill * kStill || std::fabs(body->GetAngularVelocity()) > kStill)
       return true;
