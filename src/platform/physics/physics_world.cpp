@@ -142,6 +142,9 @@ PhysicsWorld::PhysicsWorld(World& world)
   // No sleeping: a body teleported by its transform against a sleeping one wakes neither, and
   // Box2D updates no contact between sleeping bodies. The game has few dynamic bodies.
   m_box2d->SetAllowSleeping(false);
+  // Nothing here applies forces (gravity goes straight into velocities), so Box2D's pass clearing
+  // them over every body after each step would only cost.
+  m_box2d->SetAutoClearForces(false);
   Dir().worlds.push_back(this);
   m_world.AddInputSystem(&m_press);
 }
@@ -240,9 +243,9 @@ PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
   // A body follows the object's transform if a component of the object already uses it (a collider
   // of a child may use its ancestor's body instead).
   for (const auto& component : object->components()) {
-    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->m_world == this && c->m_body->object == object)
+    if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->m_world == this && c->m_body->object == object)
       return c->m_body;
-    if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->m_world == this) return rb->m_body;
+    if (auto* rb = ComponentCast<Rigidbody2D>(component.get()); rb && rb->m_world == this) return rb->m_body;
   }
   auto record = std::make_unique<PhysicsBody>();
   PhysicsBody* b = record.get();
@@ -454,10 +457,10 @@ void PhysicsWorld::QueueChanged() {
 void PhysicsWorld::QueueSubtree(const Transform* t) {
   const GameObject* go = t->gameObject();
   for (const auto& component : go->components()) {
-    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->m_world == this) {
+    if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->m_world == this) {
       QueueCollider(*c);
       if (c->m_body->object == go) QueueBody(*c->m_body);
-    } else if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->m_world == this) {
+    } else if (auto* rb = ComponentCast<Rigidbody2D>(component.get()); rb && rb->m_world == this) {
       QueueBody(*rb->m_body);
     }
   }
@@ -635,9 +638,24 @@ void PhysicsWorld::ApplyMass(PhysicsBody& b) {
   b.body->SetMassData(&data);
 }
 
+bool PhysicsWorld::AnythingToSimulate() const {
+  for (const PhysicsBody* b : m_rigidBodies) {
+    const b2Body* body = b->body;
+    if (body->GetType() == b2_dynamicBody) return true;
+    if (body->GetType() == b2_kinematicBody && (body->GetLinearVelocity() != b2Vec2_zero || body->GetAngularVelocity() != 0))
+      return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::Step(float fixedDeltaSeconds) {
   Sync();
-  m_box2d->Step(fixedDeltaSeconds, kVelocityIterations, kPositionIterations);
+  // Box2D moves only dynamic bodies and kinematic ones with a velocity, and makes contacts only
+  // where a dynamic body is. Without any, a step changes nothing but still runs its loops over
+  // every body (most of them static scenery): a step of no time does only what must not wait, the
+  // broad phase taking the boxes moved since the last step.
+  const float seconds = AnythingToSimulate() ? fixedDeltaSeconds : 0.0f;
+  m_box2d->Step(seconds, kVelocityIterations, kPositionIterations);
   WriteBack();
   m_changed.clear();
   m_changed.insert(m_changed.end(), m_rebuilt.begin(), m_rebuilt.end());

@@ -118,6 +118,7 @@ class PhysicsWorld : public PhysicsStepper {
   void SyncCollider(Collider2D& collider);
   void BuildFixtures(Collider2D& collider, Vec2 scale, const Pose2D& place);
   void ApplyMass(PhysicsBody& body);
+  bool AnythingToSimulate() const;
   void WriteBack();
   void Deliver(const PendingContact& contact);
 
