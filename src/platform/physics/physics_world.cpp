@@ -435,7 +435,16 @@ void PhysicsWorld::RebuildWatched() {
 }
 
 void PhysicsWorld::QueueChanged() {
-  for (Watched& w : m_watched) {
+  // Both loops read objects scattered over the heap, one or two cache lines each, and little else:
+  // fetching a few entries ahead lets those reads overlap.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < m_watched.size(); ++i) {
+    if (i + kAhead < m_watched.size()) {
+      const char* next = reinterpret_cast<const char*>(&m_watched[i + kAhead].transform->localPosition);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + sizeof(Vec3) + sizeof(float) + sizeof(Vec2));
+    }
+    Watched& w = m_watched[i];
     const Transform* t = w.transform;
     // Written as comparisons of the floats, not of the vectors, so that this loop stays a few loads
     // per transform: it runs over every watched transform at every sync.
@@ -447,9 +456,18 @@ void PhysicsWorld::QueueChanged() {
       QueueSubtree(t);
     }
   }
-  for (Collider2D* c : m_colliders)
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (i + kAhead < m_colliders.size()) {
+      // The base's fields and the concrete type's outline settings just after them.
+      const char* next = reinterpret_cast<const char*>(m_colliders[i + kAhead]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+      __builtin_prefetch(next + sizeof(Collider2D));
+    }
+    Collider2D* c = m_colliders[i];
     if (c->offset != c->m_builtOffset || c->isTrigger != c->m_builtTrigger || c->OutlineChangedSinceBuild())
       QueueCollider(*c);
+  }
   // Rigid bodies take their settings (type, velocities, mass) at every sync.
   for (PhysicsBody* b : m_rigidBodies) QueueBody(*b);
 }
