@@ -133,9 +133,13 @@ class Component : public Object {
 
 namespace component_cast_detail {
 enum class Answer : uint8_t { Unknown, Yes, No };
-// Per queried type T, the answer for each concrete type id.
+// Per queried type T, the answer for each concrete type id. Never freed: components may be
+// destroyed, and look each other up, after any static destructor has run.
 template <class T>
-inline std::vector<Answer> answers;
+std::vector<Answer>& Answers() {
+  static auto* answers = new std::vector<Answer>;
+  return *answers;
+}
 }  // namespace component_cast_detail
 
 // `c` as a T (its own type or one derived from it), or null. A failed dynamic_cast walks the type
@@ -145,7 +149,7 @@ template <class T>
 T* ComponentCast(Component* c) {
   using component_cast_detail::Answer;
   if (!c) return nullptr;
-  std::vector<Answer>& answers = component_cast_detail::answers<T>;
+  std::vector<Answer>& answers = component_cast_detail::Answers<T>();
   const ComponentTypeId id = c->typeId();
   if (id >= answers.size()) answers.resize(id + 1, Answer::Unknown);
   if (answers[id] == Answer::Unknown) answers[id] = dynamic_cast<T*>(c) ? Answer::Yes : Answer::No;
