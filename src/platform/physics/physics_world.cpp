@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -59,6 +60,18 @@ Directory& Dir() {
 }
 
 bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); }
+
+// Whether the bits of the floats at `a` and at `b` differ (one float, or two: a Vec2): one integer
+// compare where comparing floats takes a branch for NaN each. Read this way a NaN kept as it was
+// is unchanged, and -0 after 0 is a change: neither changes what a sync does, since the sync
+// itself compares as floats.
+template <class Bits>
+bool BitsDiffer(const void* a, const void* b) {
+  Bits x, y;
+  std::memcpy(&x, a, sizeof(Bits));
+  std::memcpy(&y, b, sizeof(Bits));
+  return x != y;
+}
 
 void SortUnique(std::vector<Collider2D*>& colliders) {
   std::sort(colliders.begin(), colliders.end(), ByCreation);
@@ -446,10 +459,12 @@ void PhysicsWorld::QueueChanged() {
     }
     Watched& w = m_watched[i];
     const Transform* t = w.transform;
-    // Written as comparisons of the floats, not of the vectors, so that this loop stays a few loads
-    // per transform: it runs over every watched transform at every sync.
-    if (t->localPosition.x != w.position.x || t->localPosition.y != w.position.y || t->localRotation != w.rotation ||
-        t->localScale.x != w.scale.x || t->localScale.y != w.scale.y) {
+    // x and y lead a Vec3 as they make a Vec2. Or, not ||: one branch per transform, which this
+    // loop, run over every watched transform at every sync, is mostly made of.
+    const bool changed = BitsDiffer<uint64_t>(&t->localPosition, &w.position) |
+                         BitsDiffer<uint32_t>(&t->localRotation, &w.rotation) |
+                         BitsDiffer<uint64_t>(&t->localScale, &w.scale);
+    if (changed) {
       w.position = t->localPosition.xy();
       w.rotation = t->localRotation;
       w.scale = t->localScale.xy();
@@ -465,8 +480,11 @@ void PhysicsWorld::QueueChanged() {
       __builtin_prefetch(next + sizeof(Collider2D));
     }
     Collider2D* c = m_colliders[i];
-    if (c->offset != c->m_builtOffset || c->isTrigger != c->m_builtTrigger || c->OutlineChangedSinceBuild())
-      QueueCollider(*c);
+    // The same bits are the same offset, which is nearly always so; only other bits need the float
+    // compare (a -0 the fixtures were built at 0 from needs no rebuild, and would else be queued
+    // at every sync, as the built copy only changes with a rebuild).
+    const bool offsetChanged = BitsDiffer<uint64_t>(&c->offset, &c->m_builtOffset) && c->offset != c->m_builtOffset;
+    if (offsetChanged || c->isTrigger != c->m_builtTrigger || c->OutlineChangedSinceBuild()) QueueCollider(*c);
   }
   // Rigid bodies take their settings (type, velocities, mass) at every sync.
   for (PhysicsBody* b : m_rigidBodies) QueueBody(*b);
