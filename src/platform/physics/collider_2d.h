@@ -47,6 +47,10 @@ class Collider2D : public Component {
   // Whether the type's own outline settings (size, radius, points) changed since the last build.
   virtual bool OutlineChangedSinceBuild() const = 0;
   virtual void RememberBuiltOutline() = 0;
+  // For a type whose outline settings are `count` floats in a row (at most 4), remembered in the
+  // same layout: every sync then compares their bits without a call, calling
+  // OutlineChangedSinceBuild only when they differ. Call from the constructor.
+  void CompareOutlineAs(const void* live, const void* built, int count);
 
  private:
   friend class PhysicsWorld;
@@ -58,6 +62,9 @@ class Collider2D : public Component {
   Vec2 m_builtOffset;
   bool m_builtTrigger = false;
   bool m_needsBuild = true;
+  uint8_t m_outlineFloats = 0;  // see CompareOutlineAs; 0: always ask OutlineChangedSinceBuild
+  const void* m_outlineLive = nullptr;
+  const void* m_outlineBuilt = nullptr;
   Vec2 m_builtScale;
   Pose2D m_builtPlace;
   uint64_t m_creationIndex;

@@ -484,10 +484,20 @@ void PhysicsWorld::QueueChanged() {
     // compare (a -0 the fixtures were built at 0 from needs no rebuild, and would else be queued
     // at every sync, as the built copy only changes with a rebuild).
     const bool offsetChanged = BitsDiffer<uint64_t>(&c->offset, &c->m_builtOffset) && c->offset != c->m_builtOffset;
-    if (offsetChanged || c->isTrigger != c->m_builtTrigger || c->OutlineChangedSinceBuild()) QueueCollider(*c);
+    if (offsetChanged || c->isTrigger != c->m_builtTrigger || OutlineMayHaveChanged(*c)) QueueCollider(*c);
   }
   // Rigid bodies take their settings (type, velocities, mass) at every sync.
   for (PhysicsBody* b : m_rigidBodies) QueueBody(*b);
+}
+
+bool PhysicsWorld::OutlineMayHaveChanged(const Collider2D& c) {
+  if (c.m_outlineFloats == 0) return c.OutlineChangedSinceBuild();
+  const char* live = static_cast<const char*>(c.m_outlineLive);
+  const char* built = static_cast<const char*>(c.m_outlineBuilt);
+  bool differ = false;
+  for (int i = 0; i < c.m_outlineFloats; ++i)
+    differ |= BitsDiffer<uint32_t>(live + i * sizeof(float), built + i * sizeof(float));
+  return differ && c.OutlineChangedSinceBuild();
 }
 
 void PhysicsWorld::QueueSubtree(const Transform* t) {

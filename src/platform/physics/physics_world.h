@@ -109,6 +109,7 @@ class PhysicsWorld : public PhysicsStepper {
   void RebuildWatched();
   void QueueChanged();
   void QueueSubtree(const Transform* t);
+  static bool OutlineMayHaveChanged(const Collider2D& collider);
   void QueueBody(PhysicsBody& body);
   void QueueCollider(Collider2D& collider);
   void MarkMassDirty(PhysicsBody& body);

@@ -132,6 +132,40 @@ TEST_F(QueriesTest, QueriesSeeAncestorsChangedSinceTheLastQuery) {
   }
 }
 
+TEST_F(QueriesTest, QueriesSeeOutlineSettingsWrittenSinceTheLastQuery) {
+  // Each outline setting written after a query synced grows its collider over a probe point.
+  struct Case {
+    const char* name;
+    std::function<Collider2D*()> make;  // a collider at the origin that misses (1, 0)
+    std::function<void(Collider2D*)> grow;
+  };
+  const Case cases[] = {
+      {"a box's size", [&] { return Box("Box", {0, 0}); },
+       [](Collider2D* c) { static_cast<BoxCollider2D*>(c)->size = {2.4f, 1}; }},
+      {"a box's edge radius", [&] { return Box("Rounded", {0, 0}); },
+       [](Collider2D* c) { static_cast<BoxCollider2D*>(c)->edgeRadius = 0.7f; }},
+      {"a circle's radius", [&] { return Circle("Ball", {0, 0}, 0.5f); },
+       [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->radius = 1.2f; }},
+      {"a polygon's point moved", [&] {
+         auto* p = Object("Wedge", {0, 0})->AddComponent<PolygonCollider2D>();
+         p->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
+         return p;
+       },
+       [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->points[1] = {1.5f, 0}; }},
+  };
+  std::vector<Collider2D*> hits;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Collider2D* collider = c.make();
+    Physics2D::OverlapPointAll({1, 0}, hits);
+    EXPECT_TRUE(hits.empty());
+    c.grow(collider);
+    Physics2D::OverlapPointAll({1, 0}, hits);
+    EXPECT_EQ(hits, std::vector<Collider2D*>{collider});
+    collider->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(QueriesTest, ARayReportsWhatContainsItsStartFirstThenNearestFirst) {
   // A ray from (0, 0) to the right. "Room" and "Rug" contain the start; the rest lie along x.
   Box("Room", {0, 0}, {40, 10});
