@@ -459,12 +459,12 @@ void PhysicsWorld::QueueChanged() {
     }
     Watched& w = m_watched[i];
     const Transform* t = w.transform;
-    // x and y lead a Vec3 as they make a Vec2. Or, not ||: one branch per transform, which this
-    // loop, run over every watched transform at every sync, is mostly made of.
-    const bool changed = BitsDiffer<uint64_t>(&t->localPosition, &w.position) |
-                         BitsDiffer<uint32_t>(&t->localRotation, &w.rotation) |
-                         BitsDiffer<uint64_t>(&t->localScale, &w.scale);
-    if (changed) {
+    // x and y lead a Vec3 as they make a Vec2. Summed, not ||: one branch per transform, which
+    // this loop, run over every watched transform at every sync, is mostly made of.
+    const int changes = int{BitsDiffer<uint64_t>(&t->localPosition, &w.position)} +
+                        int{BitsDiffer<uint32_t>(&t->localRotation, &w.rotation)} +
+                        int{BitsDiffer<uint64_t>(&t->localScale, &w.scale)};
+    if (changes != 0) {
       w.position = t->localPosition.xy();
       w.rotation = t->localRotation;
       w.scale = t->localScale.xy();
