@@ -1,6 +1,8 @@
 #include "platform/object/component.h"
 
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/log/debug_log.h"
 #include "platform/object/game_object.h"
@@ -8,6 +10,50 @@
 #include "platform/object/transform.h"
 
 Component::~Component() = default;
+
+namespace {
+
+// What is known of each concrete type, by id: the base Update or OnGUI ran on one of its components.
+struct TypeFacts {
+  bool noUpdate = false;
+  bool noGUI = false;
+};
+
+std::vector<TypeFacts>& Facts() {
+  static std::vector<TypeFacts>* facts = new std::vector<TypeFacts>(1);  // id 0: not yet asked
+  return *facts;
+}
+
+}  // namespace
+
+ComponentTypeId Component::IdOfDynamicType() const {
+  // Never freed: components may outlive any static destructor order.
+  static auto* ids = new std::unordered_map<std::type_index, ComponentTypeId>;
+  const auto [it, added] = ids->try_emplace(std::type_index(typeid(*this)), static_cast<ComponentTypeId>(ids->size() + 1));
+  if (added) Facts().resize(it->second + 1);
+  return it->second;
+}
+
+// What is learnt of a type makes the frame's walks pass over more of the hierarchy once the
+// scenes work out again where calls are needed.
+void Component::Update() {
+  m_baseUpdateRan = true;
+  if (bool& known = Facts()[typeId()].noUpdate; !known) {
+    known = true;
+    Transform::NoteStructureChange();
+  }
+}
+
+void Component::OnGUI() {
+  m_baseGUIRan = true;
+  if (bool& known = Facts()[typeId()].noGUI; !known) {
+    known = true;
+    Transform::NoteStructureChange();
+  }
+}
+
+bool Component::hasNoUpdate() const { return m_baseUpdateRan || Facts()[typeId()].noUpdate; }
+bool Component::hasNoGUI() const { return m_baseGUIRan || Facts()[typeId()].noGUI; }
 
 void Component::Fields(FieldVisitor& v) { v("enabled", m_enabled); }
 

@@ -8,8 +8,10 @@
 // that frame) → Update (every frame while enabled and active) → OnDisable (each time it stops being
 // enabled and active) → OnDestroy (once, when destroyed at the end of the frame, if it was awoken).
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/data/field.h"
@@ -35,6 +37,9 @@ struct RoutineId {
                                                                                           \
  private:
 
+// A small number for each concrete component type, handed out as each type is first met.
+using ComponentTypeId = uint32_t;
+
 class Component : public Object {
  public:
   static constexpr const char* kTypeName = "Component";
@@ -54,10 +59,10 @@ class Component : public Object {
   // The base Update and OnGUI do nothing and note that they ran: a type that does not override
   // them is then skipped by the frame's walks, which visit every component of every object. An
   // override therefore never calls Component's own.
-  virtual void Update() { m_baseUpdateRan = true; }
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnGUI() { m_baseGUIRan = true; }
+  virtual void OnGUI();
   virtual void OnMouseDown() {}
   virtual void OnCollisionEnter2D(const Collision2D& collision) {}
   virtual void OnTriggerEnter2D(Collider2D* other) {}
@@ -93,9 +98,15 @@ class Component : public Object {
   bool isAwoken() const { return m_awoken; }
   bool isStarted() const { return m_started; }
   bool isEnabledInHierarchy() const { return m_enableCalled; }
-  // The type has no Update (or OnGUI) of its own: its base one has run.
-  bool hasNoUpdate() const { return m_baseUpdateRan; }
-  bool hasNoGUI() const { return m_baseGUIRan; }
+  // The type has no Update (or OnGUI) of its own: its base one has run, on this component or on
+  // another of the same type.
+  bool hasNoUpdate() const;
+  bool hasNoGUI() const;
+  // The concrete type's number, for lookups by type (ComponentCast).
+  ComponentTypeId typeId() const {
+    if (m_typeId == 0) m_typeId = IdOfDynamicType();
+    return m_typeId;
+  }
 
  protected:
   Component() = default;
@@ -114,5 +125,38 @@ class Component : public Object {
   bool m_destroyRequested = false;
   bool m_baseUpdateRan = false;
   bool m_baseGUIRan = false;
+  mutable ComponentTypeId m_typeId = 0;  // 0 until first asked
   uint64_t m_lastUpdateFrame = ~0ull;
+
+  ComponentTypeId IdOfDynamicType() const;
 };
+
+namespace component_cast_detail {
+enum class Answer : uint8_t { Unknown, Yes, No };
+// Per queried type T, the answer for each concrete type id. Never freed: components may be
+// destroyed, and look each other up, after any static destructor has run.
+template <class T>
+std::vector<Answer>& Answers() {
+  static auto* answers = new std::vector<Answer>;
+  return *answers;
+}
+}  // namespace component_cast_detail
+
+// `c` as a T (its own type or one derived from it), or null. A failed dynamic_cast walks the type
+// names of the whole hierarchy, and lookups by type fail far more often than they succeed, so the
+// answer is asked of the language once per concrete type and kept.
+template <class T>
+T* ComponentCast(Component* c) {
+  using component_cast_detail::Answer;
+  if (!c) return nullptr;
+  std::vector<Answer>& answers = component_cast_detail::Answers<T>();
+  const ComponentTypeId id = c->typeId();
+  if (id >= answers.size()) answers.resize(id + 1, Answer::Unknown);
+  if (answers[id] == Answer::Unknown) answers[id] = dynamic_cast<T*>(c) ? Answer::Yes : Answer::No;
+  if (answers[id] == Answer::No) return nullptr;
+  // Interfaces a component may also implement sit beside Component, not below it.
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}

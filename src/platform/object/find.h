@@ -15,7 +15,7 @@ bool Walk(Transform* t, bool includeInactive, F&& visit) {
   GameObject* go = t->gameObject();
   if (!includeInactive && !go->activeSelf()) return false;
   for (const auto& c : go->components())
-    if (auto* typed = dynamic_cast<T*>(c.get()))
+    if (T* typed = ComponentCast<T>(c.get()))
       if (visit(typed)) return true;
   for (size_t i = 0; i < t->children().size(); ++i)
     if (Walk<T>(t->children()[i], includeInactive, visit)) return true;

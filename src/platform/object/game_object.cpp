@@ -33,6 +33,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->m_gameObject = this;
   m_components.push_back(std::move(component));
+  Transform::NoteStructureChange();
   if (Lifecycle::IsLive(this) && activeInHierarchy()) {
     if (!c->m_awoken) {
       c->m_awoken = true;

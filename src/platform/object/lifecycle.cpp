@@ -104,6 +104,7 @@ void Lifecycle::DestroyObjectNow(GameObject* root) {
     go->m_destroyRequested = true;
   }
   scene->m_hasDying = true;
+  Transform::NoteStructureChange();
 }
 
 void Lifecycle::FreeDestroyed(Scene& scene) {
@@ -132,6 +133,7 @@ void Lifecycle::DestroyComponentNow(Component* c) {
   auto& list = go->m_components;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  Transform::NoteStructureChange();
 }
 
 void Lifecycle::RequestDestroy(GameObject* object) {

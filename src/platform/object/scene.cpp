@@ -21,6 +21,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
   go->m_components.push_back(std::move(transform));
   m_objects.push_back(std::move(owned));
   m_roots.push_back(go->m_transform);
+  Transform::NoteStructureChange();
   if (parent) go->m_transform->SetParent(parent, false);
   // A fresh object in a running scene starts its (only) component's lifecycle at once.
   if (m_live && go->activeInHierarchy()) Lifecycle::ActivateTree(go);
@@ -59,4 +60,30 @@ void Scene::MoveRootTo(GameObject* root, Scene& destination) {
   }
   m_roots.erase(std::find(m_roots.begin(), m_roots.end(), t));
   destination.m_roots.push_back(t);
+  Transform::NoteStructureChange();
+}
+
+uint8_t Scene::CountCallouts(Transform* t) {
+  uint8_t own = 0;
+  for (const auto& c : t->gameObject()->components()) {
+    if (!c->hasNoUpdate()) own |= Transform::kOwnUpdate;
+    if (!c->hasNoGUI()) own |= Transform::kOwnGUI;
+  }
+  uint8_t below = 0;
+  for (Transform* child : t->children()) below |= CountCallouts(child);
+  // Each subtree bit sits just above its own bit.
+  t->m_calloutFlags = static_cast<uint8_t>(own | ((own | below) << 1));
+  return static_cast<uint8_t>(own | below);
+}
+
+void Scene::RefreshCallouts() {
+  const uint64_t now = Transform::structureChanges();
+  if (m_calloutsCountedAt == now) return;
+  m_calloutsCountedAt = now;
+  m_mayNeedUpdate = m_mayNeedGUI = false;
+  for (Transform* root : m_roots) {
+    const uint8_t flags = CountCallouts(root);
+    m_mayNeedUpdate = m_mayNeedUpdate || (flags & Transform::kOwnUpdate);
+    m_mayNeedGUI = m_mayNeedGUI || (flags & Transform::kOwnGUI);
+  }
 }

@@ -3,6 +3,7 @@
 // A scene is "live" once awoken: from then on objects and components added to it run their
 // lifecycle at once. While it is being built (loaded from a file) nothing runs.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,21 @@ class Scene {
   // Moves an object (a root of this scene) and its subtree to another scene's roots.
   void MoveRootTo(GameObject* root, Scene& destination);
 
+  // Works out again, when the hierarchy changed since the last time, which objects and subtrees
+  // have a component that may need Update or OnGUI (Transform::calloutFlags), so that the frame's
+  // walks pass over the rest. While Transform::structureChanges() still equals
+  // calloutsCountedAt(), the flags are exact.
+  void RefreshCallouts();
+  uint64_t calloutsCountedAt() const { return m_calloutsCountedAt; }
+  // Whether any object of the scene, active or not, has a component that may need them.
+  bool mayNeedUpdate() const { return m_mayNeedUpdate; }
+  bool mayNeedGUI() const { return m_mayNeedGUI; }
+
  private:
   friend class Lifecycle;
   friend class Transform;
+  // The own bits (Transform::kOwnUpdate, kOwnGUI) of `t`'s subtree, setting its flags and those below.
+  static uint8_t CountCallouts(Transform* t);
 
   std::string m_name;
   std::string m_path;
@@ -48,4 +61,7 @@ class Scene {
   bool m_hasDying = false;
   std::vector<std::unique_ptr<GameObject>> m_objects;
   std::vector<Transform*> m_roots;
+  uint64_t m_calloutsCountedAt = ~0ull;
+  bool m_mayNeedUpdate = true;
+  bool m_mayNeedGUI = true;
 };

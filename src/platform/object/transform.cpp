@@ -86,6 +86,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   m_parent = newParent;
   SiblingList().push_back(this);
   ++s_parentChanges;
+  ++s_structureChanges;
 
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -27,6 +27,16 @@ class Transform : public Component {
   // Counts every reparenting in the process, so that what depends on the shape of a hierarchy
   // (which rigidbody a collider moves with) is worked out again only after it changed.
   static uint64_t parentChanges() { return s_parentChanges; }
+  // Counts every change to which components sit where in the hierarchy (objects made, destroyed or
+  // reparented, components added or destroyed, a type found to have no Update or OnGUI), so that
+  // what is worked out from it (which subtrees have anything to call) is known to be out of date.
+  static uint64_t structureChanges() { return s_structureChanges; }
+  static void NoteStructureChange() { ++s_structureChanges; }
+
+  // Which of the frame's call-outs this object's components, and its subtree's, may need; as of
+  // the scene's last Scene::RefreshCallouts.
+  enum CalloutFlags : uint8_t { kOwnUpdate = 1, kSubtreeUpdate = 2, kOwnGUI = 4, kSubtreeGUI = 8 };
+  uint8_t calloutFlags() const { return m_calloutFlags; }
 
   int childCount() const { return static_cast<int>(m_children.size()); }
   Transform* GetChild(int index) const;
@@ -58,7 +68,9 @@ class Transform : public Component {
 
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
+  uint8_t m_calloutFlags = kOwnUpdate | kSubtreeUpdate | kOwnGUI | kSubtreeGUI;
   static inline uint64_t s_parentChanges = 0;
+  static inline uint64_t s_structureChanges = 0;
 };
 
 template <class T>

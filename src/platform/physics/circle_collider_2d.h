@@ -10,6 +10,8 @@ class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;  // local units, before the object's scale
 
+  CircleCollider2D() { CompareOutlineAs(&radius, &m_builtRadius, 1); }
+
   void Fields(FieldVisitor& v) override;
   void BuildShapes(Vec2 scale, ShapeSink sink) const override;
 

@@ -16,6 +16,13 @@ Collider2D::Collider2D() : m_creationIndex(g_nextCreationIndex++) {}
 
 Collider2D::~Collider2D() { PhysicsWorld::Delist(this); }
 
+void Collider2D::CompareOutlineAs(const void* live, const void* built, int count) {
+  if (count < 1 || count > 4) return;
+  m_outlineLive = live;
+  m_outlineBuilt = built;
+  m_outlineFloats = static_cast<uint8_t>(count);
+}
+
 void Collider2D::Fields(FieldVisitor& v) {
   Component::Fields(v);
   v("isTrigger", isTrigger);

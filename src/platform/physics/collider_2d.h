@@ -47,24 +47,33 @@ class Collider2D : public Component {
   // Whether the type's own outline settings (size, radius, points) changed since the last build.
   virtual bool OutlineChangedSinceBuild() const = 0;
   virtual void RememberBuiltOutline() = 0;
+  // For a type whose outline settings are `count` floats in a row (at most 4), remembered in the
+  // same layout: every sync then compares their bits without a call, calling
+  // OutlineChangedSinceBuild only when they differ. Call from the constructor.
+  void CompareOutlineAs(const void* live, const void* built, int count);
 
  private:
   friend class PhysicsWorld;
   friend class KinematicContacts;
 
+  // What the fixtures were built from: the offset and the trigger flag (next to the fields they
+  // copy, since every sync compares them), the lossy scale, and the place of this object in the
+  // body's frame (not the identity when the body is an ancestor's).
+  Vec2 m_builtOffset;
+  bool m_builtTrigger = false;
+  bool m_needsBuild = true;
+  uint8_t m_outlineFloats = 0;  // see CompareOutlineAs; 0: always ask OutlineChangedSinceBuild
+  const void* m_outlineLive = nullptr;
+  const void* m_outlineBuilt = nullptr;
+  Vec2 m_builtScale;
+  Pose2D m_builtPlace;
   uint64_t m_creationIndex;
   // Physics state, kept by the physics world: null while waiting for one or disabled.
   PhysicsWorld* m_world = nullptr;
   PhysicsBody* m_body = nullptr;
   std::vector<b2Fixture*> m_fixtures;  // one per usable convex piece
-  // What the fixtures were built from: the lossy scale, the place of this object in the body's
-  // frame (not the identity when the body is an ancestor's), the offset and the trigger flag.
-  Vec2 m_builtScale;
-  Pose2D m_builtPlace;
-  Vec2 m_builtOffset;
-  bool m_builtTrigger = false;
-  bool m_needsBuild = true;
   bool m_rebuilt = false;  // fixtures made since the last pass over untracked touching pairs
+  uint64_t m_queuedForSync = 0;  // the number of the sync that last queued it
   bool m_refusedLogged = false;  // a shape too large for physics was refused and said so
 };
 

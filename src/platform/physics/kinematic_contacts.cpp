@@ -36,7 +36,7 @@ class NearbyColliders : public b2QueryCallback {
 
 }  // namespace
 
-void KinematicContacts::Update(b2World& world, const std::vector<Collider2D*>& colliders,
+void KinematicContacts::Update(b2World& world, const std::vector<Collider2D*>& changed,
                                std::vector<PendingContact>& out) {
   // Pairs with a dynamic body are Box2D's; pairs of two static solids report nothing.
   auto qualifies = [](const Collider2D& a, const Collider2D& b) {
@@ -44,7 +44,7 @@ void KinematicContacts::Update(b2World& world, const std::vector<Collider2D*>& c
     if (ta == b2_dynamicBody || tb == b2_dynamicBody) return false;
     return a.isTrigger || b.isTrigger || ta == b2_kinematicBody || tb == b2_kinematicBody;
   };
-  auto changed = [](const Collider2D& c) { return c.m_rebuilt || c.m_body->moved; };
+  auto hasChanged = [](const Collider2D& c) { return c.m_rebuilt || c.m_body->moved; };
   // The first pair of fixtures that overlap, or none.
   auto overlap = [](const Collider2D& a, const Collider2D& b, const b2Fixture** fa, const b2Fixture** fb) {
     for (const b2Fixture* x : a.m_fixtures)
@@ -64,13 +64,13 @@ void KinematicContacts::Update(b2World& world, const std::vector<Collider2D*>& c
     const Collider2D* b = pair.b.Get();
     bool keep = a && b && a->m_body && b->m_body && qualifies(*a, *b);
     const b2Fixture *fa = nullptr, *fb = nullptr;
-    if (keep && (changed(*a) || changed(*b))) keep = overlap(*a, *b, &fa, &fb);
+    if (keep && (hasChanged(*a) || hasChanged(*b))) keep = overlap(*a, *b, &fa, &fb);
     if (keep) m_pairs[kept++] = pair;
   }
   m_pairs.resize(kept);
 
-  for (Collider2D* c : colliders) {
-    if (!changed(*c) || IsDynamic(c->m_body) || c->m_fixtures.empty()) continue;
+  for (Collider2D* c : changed) {
+    if (!hasChanged(*c) || IsDynamic(c->m_body) || c->m_fixtures.empty()) continue;
     m_found.clear();
     NearbyColliders query(c, c->m_body->body, m_found);
     for (const b2Fixture* f : c->m_fixtures) world.QueryAABB(&query, f->GetAABB(0));

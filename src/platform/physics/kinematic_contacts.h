@@ -17,8 +17,9 @@ class Collider2D;
 
 class KinematicContacts {
  public:
-  // `colliders`: the attached colliders in creation order. Appends each new begin to `out`.
-  void Update(b2World& world, const std::vector<Collider2D*>& colliders, std::vector<PendingContact>& out);
+  // `changed`: the colliders rebuilt or on a body that moved since the last pass, in creation
+  // order (the others cannot have started touching anything). Appends each new begin to `out`.
+  void Update(b2World& world, const std::vector<Collider2D*>& changed, std::vector<PendingContact>& out);
   // Drops every pair of a collider that is being detached.
   void Forget(const Collider2D* collider);
   void Clear() { m_pairs.clear(); }

@@ -2,6 +2,9 @@
 // The physics world's record of one Box2D body: which object it follows and the values it last
 // synced, so that a sync changes Box2D only where something changed. Private to platform/physics.
 
+#include <cstdint>
+#include <vector>
+
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 
@@ -17,7 +20,10 @@ struct PhysicsBody {
   GameObject* object = nullptr;
   b2Body* body = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // the enabled Rigidbody2D on `object`, if any
-  int colliderCount = 0;             // of `object` and of its descendants
+  std::vector<Collider2D*> colliders;  // whose fixtures it holds: of `object` and of its descendants
+  // Rank in creation order: lists of some bodies are kept in the order of the list of all of them.
+  uint64_t sequence = 0;
+  uint64_t queuedForSync = 0;  // the number of the sync that last queued it
 
   // The transform as last synced: world units, degrees.
   Vec2 position;
@@ -34,10 +40,11 @@ struct PhysicsBody {
   float mass = 1;
   bool autoMass = false;
 
-  bool massDirty = true;
+  // Set only through the physics world, which also lists the bodies that have them set.
+  bool massDirty = false;
   // Created, teleported, retyped or moved by a step since the last pass over touching pairs that
   // Box2D does not track.
-  bool moved = true;
+  bool moved = false;
   // A position or rotation too large for Box2D was refused and said so; said again only after a
   // good one.
   bool refusedLogged = false;

@@ -14,7 +14,7 @@ namespace {
 
 std::optional<PointerPoint> ColliderCentre(GameObject& object) {
   for (const auto& component : object.components()) {
-    const auto* collider = dynamic_cast<const Collider2D*>(component.get());
+    const auto* collider = ComponentCast<Collider2D>(component.get());
     if (!collider || !collider->enabled()) continue;
     const Vec2 c = collider->bounds().center();
     return PointerPoint(WorldPoint{c.x, c.y});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -59,6 +60,18 @@ Directory& Dir() {
 }
 
 bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); }
+
+// Whether the bits of the floats at `a` and at `b` differ (one float, or two: a Vec2): one integer
+// compare where comparing floats takes a branch for NaN each. Read this way a NaN kept as it was
+// is unchanged, and -0 after 0 is a change: neither changes what a sync does, since the sync
+// itself compares as floats.
+template <class Bits>
+bool BitsDiffer(const void* a, const void* b) {
+  Bits x, y;
+  std::memcpy(&x, a, sizeof(Bits));
+  std::memcpy(&y, b, sizeof(Bits));
+  return x != y;
+}
 
 void SortUnique(std::vector<Collider2D*>& colliders) {
   std::sort(colliders.begin(), colliders.end(), ByCreation);
@@ -142,6 +155,9 @@ PhysicsWorld::PhysicsWorld(World& world)
   // No sleeping: a body teleported by its transform against a sleeping one wakes neither, and
   // Box2D updates no contact between sleeping bodies. The game has few dynamic bodies.
   m_box2d->SetAllowSleeping(false);
+  // Nothing here applies forces (gravity goes straight into velocities), so Box2D's pass clearing
+  // them over every body after each step would only cost.
+  m_box2d->SetAutoClearForces(false);
   Dir().worlds.push_back(this);
   m_world.AddInputSystem(&m_press);
 }
@@ -240,9 +256,9 @@ PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
   // A body follows the object's transform if a component of the object already uses it (a collider
   // of a child may use its ancestor's body instead).
   for (const auto& component : object->components()) {
-    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->m_world == this && c->m_body->object == object)
+    if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->m_world == this && c->m_body->object == object)
       return c->m_body;
-    if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->m_world == this) return rb->m_body;
+    if (auto* rb = ComponentCast<Rigidbody2D>(component.get()); rb && rb->m_world == this) return rb->m_body;
   }
   auto record = std::make_unique<PhysicsBody>();
   PhysicsBody* b = record.get();
@@ -261,7 +277,11 @@ PhysicsBody* PhysicsWorld::BodyFor(GameObject* object) {
   b->body = m_box2d->CreateBody(&def);
   b->simPosition = b->body->GetPosition();
   b->simAngle = b->body->GetAngle();
+  b->sequence = m_nextSequence++;
   m_bodies.push_back(std::move(record));
+  MarkMassDirty(*b);
+  MarkMoved(*b);
+  m_watchedStale = true;
   return b;
 }
 
@@ -279,8 +299,9 @@ void PhysicsWorld::Attach(Collider2D* collider) {
   collider->m_world = this;
   collider->m_body = b;
   collider->m_needsBuild = true;
-  ++b->colliderCount;
+  b->colliders.push_back(collider);
   m_colliders.insert(std::upper_bound(m_colliders.begin(), m_colliders.end(), collider, ByCreation), collider);
+  m_watchedStale = true;
 }
 
 void PhysicsWorld::Attach(Rigidbody2D* rigidbody) {
@@ -288,7 +309,11 @@ void PhysicsWorld::Attach(Rigidbody2D* rigidbody) {
   rigidbody->m_world = this;
   rigidbody->m_body = b;
   b->rigidbody = rigidbody;
-  b->massDirty = true;
+  m_rigidBodies.insert(std::upper_bound(m_rigidBodies.begin(), m_rigidBodies.end(), b,
+                                        [](const PhysicsBody* x, const PhysicsBody* y) { return x->sequence < y->sequence; }),
+                       b);
+  MarkMassDirty(*b);
+  m_watchedStale = true;
 }
 
 void PhysicsWorld::Detach(Collider2D* collider) {
@@ -299,25 +324,31 @@ void PhysicsWorld::Detach(Collider2D* collider) {
   if (at != m_colliders.end() && *at == collider) m_colliders.erase(at);
   collider->m_world = nullptr;
   collider->m_body = nullptr;
-  --b->colliderCount;
+  std::erase(b->colliders, collider);
+  if (collider->m_rebuilt) {
+    collider->m_rebuilt = false;
+    std::erase(m_rebuilt, collider);
+  }
+  m_watchedStale = true;
   ReleaseIfUnused(b);
 }
 
 void PhysicsWorld::Reattach(Collider2D& collider, GameObject* owner) {
   PhysicsBody* old = collider.m_body;
   DropFixtures(collider);
-  --old->colliderCount;
+  std::erase(old->colliders, &collider);
   PhysicsBody* b = BodyFor(owner);
   collider.m_body = b;
   collider.m_needsBuild = true;
-  ++b->colliderCount;
+  b->colliders.push_back(&collider);
+  m_watchedStale = true;
   ReleaseIfUnused(old);
 }
 
 void PhysicsWorld::DropFixtures(Collider2D& collider) {
   for (b2Fixture* f : collider.m_fixtures) collider.m_body->body->DestroyFixture(f);
   collider.m_fixtures.clear();
-  collider.m_body->massDirty = true;
+  MarkMassDirty(*collider.m_body);
 }
 
 void PhysicsWorld::Detach(Rigidbody2D* rigidbody) {
@@ -325,14 +356,31 @@ void PhysicsWorld::Detach(Rigidbody2D* rigidbody) {
   rigidbody->m_world = nullptr;
   rigidbody->m_body = nullptr;
   b->rigidbody = nullptr;
-  b->massDirty = true;
+  std::erase(m_rigidBodies, b);
+  MarkMassDirty(*b);
+  m_watchedStale = true;
   ReleaseIfUnused(b);
 }
 
 void PhysicsWorld::ReleaseIfUnused(PhysicsBody* body) {
-  if (body->colliderCount > 0 || body->rigidbody) return;
+  if (!body->colliders.empty() || body->rigidbody) return;
   m_box2d->DestroyBody(body->body);
+  if (body->massDirty) std::erase(m_massDirty, body);
+  if (body->moved) std::erase(m_moved, body);
+  m_watchedStale = true;
   std::erase_if(m_bodies, [body](const auto& owned) { return owned.get() == body; });
+}
+
+void PhysicsWorld::MarkMassDirty(PhysicsBody& body) {
+  if (body.massDirty) return;
+  body.massDirty = true;
+  m_massDirty.push_back(&body);
+}
+
+void PhysicsWorld::MarkMoved(PhysicsBody& body) {
+  if (body.moved) return;
+  body.moved = true;
+  m_moved.push_back(&body);
 }
 
 void PhysicsWorld::Sync() {
@@ -352,10 +400,129 @@ void PhysicsWorld::Sync() {
     }
     m_ownershipChecked = stamp;
   }
-  for (const auto& b : m_bodies) SyncBody(*b);
-  for (Collider2D* c : m_colliders) SyncCollider(*c);
-  for (const auto& b : m_bodies)
-    if (b->massDirty) ApplyMass(*b);
+  ++m_syncNumber;
+  if (m_watchedStale || Transform::parentChanges() != m_watchedParentChanges) {
+    RebuildWatched();
+    for (const auto& b : m_bodies) SyncBody(*b);
+    for (Collider2D* c : m_colliders) SyncCollider(*c);
+  } else {
+    QueueChanged();
+    // In the order of the whole sync, so that Box2D sees the same calls in the same order.
+    std::sort(m_syncBodies.begin(), m_syncBodies.end(),
+              [](const PhysicsBody* x, const PhysicsBody* y) { return x->sequence < y->sequence; });
+    for (PhysicsBody* b : m_syncBodies) SyncBody(*b);
+    std::sort(m_syncColliders.begin(), m_syncColliders.end(), ByCreation);
+    for (Collider2D* c : m_syncColliders) SyncCollider(*c);
+  }
+  m_syncBodies.clear();
+  m_syncColliders.clear();
+  std::sort(m_massDirty.begin(), m_massDirty.end(),
+            [](const PhysicsBody* x, const PhysicsBody* y) { return x->sequence < y->sequence; });
+  for (PhysicsBody* b : m_massDirty) ApplyMass(*b);
+  m_massDirty.clear();
+}
+
+void PhysicsWorld::RebuildWatched() {
+  // Every transform on the way up from each collider's object and each body's object; shared
+  // ancestors once. The list is only read by the sync, which makes it again whenever a collider
+  // or body went (so a transform freed with its subtree is never read).
+  m_watched.clear();
+  auto watchUp = [this](const Transform* t) {
+    for (; t; t = t->parent()) m_watched.push_back({t, {}, 0, {}});
+  };
+  for (Collider2D* c : m_colliders) watchUp(c->transform());
+  for (const auto& b : m_bodies) watchUp(b->object->transform());
+  auto byTransform = [](const Watched& x, const Watched& y) { return x.transform < y.transform; };
+  std::sort(m_watched.begin(), m_watched.end(), byTransform);
+  m_watched.erase(std::unique(m_watched.begin(), m_watched.end(),
+                              [](const Watched& x, const Watched& y) { return x.transform == y.transform; }),
+                  m_watched.end());
+  for (Watched& w : m_watched) {
+    const Transform* t = w.transform;
+    w.position = t->localPosition.xy();
+    w.rotation = t->localRotation;
+    w.scale = t->localScale.xy();
+  }
+  m_watchedStale = false;
+  m_watchedParentChanges = Transform::parentChanges();
+}
+
+void PhysicsWorld::QueueChanged() {
+  // Both loops read objects scattered over the heap, one or two cache lines each, and little else:
+  // fetching a few entries ahead lets those reads overlap.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < m_watched.size(); ++i) {
+    if (i + kAhead < m_watched.size()) {
+      const char* next = reinterpret_cast<const char*>(&m_watched[i + kAhead].transform->localPosition);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + sizeof(Vec3) + sizeof(float) + sizeof(Vec2));
+    }
+    Watched& w = m_watched[i];
+    const Transform* t = w.transform;
+    // x and y lead a Vec3 as they make a Vec2. Summed, not ||: one branch per transform, which
+    // this loop, run over every watched transform at every sync, is mostly made of.
+    const int changes = int{BitsDiffer<uint64_t>(&t->localPosition, &w.position)} +
+                        int{BitsDiffer<uint32_t>(&t->localRotation, &w.rotation)} +
+                        int{BitsDiffer<uint64_t>(&t->localScale, &w.scale)};
+    if (changes != 0) {
+      w.position = t->localPosition.xy();
+      w.rotation = t->localRotation;
+      w.scale = t->localScale.xy();
+      QueueSubtree(t);
+    }
+  }
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (i + kAhead < m_colliders.size()) {
+      // The base's fields and the concrete type's outline settings just after them.
+      const char* next = reinterpret_cast<const char*>(m_colliders[i + kAhead]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+      __builtin_prefetch(next + sizeof(Collider2D));
+    }
+    Collider2D* c = m_colliders[i];
+    // The same bits are the same offset, which is nearly always so; only other bits need the float
+    // compare (a -0 the fixtures were built at 0 from needs no rebuild, and would else be queued
+    // at every sync, as the built copy only changes with a rebuild).
+    const bool offsetChanged = BitsDiffer<uint64_t>(&c->offset, &c->m_builtOffset) && c->offset != c->m_builtOffset;
+    if (offsetChanged || c->isTrigger != c->m_builtTrigger || OutlineMayHaveChanged(*c)) QueueCollider(*c);
+  }
+  // Rigid bodies take their settings (type, velocities, mass) at every sync.
+  for (PhysicsBody* b : m_rigidBodies) QueueBody(*b);
+}
+
+bool PhysicsWorld::OutlineMayHaveChanged(const Collider2D& c) {
+  if (c.m_outlineFloats == 0) return c.OutlineChangedSinceBuild();
+  const char* live = static_cast<const char*>(c.m_outlineLive);
+  const char* built = static_cast<const char*>(c.m_outlineBuilt);
+  bool differ = false;
+  for (int i = 0; i < c.m_outlineFloats; ++i)
+    differ |= BitsDiffer<uint32_t>(live + i * sizeof(float), built + i * sizeof(float));
+  return differ && c.OutlineChangedSinceBuild();
+}
+
+void PhysicsWorld::QueueSubtree(const Transform* t) {
+  const GameObject* go = t->gameObject();
+  for (const auto& component : go->components()) {
+    if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->m_world == this) {
+      QueueCollider(*c);
+      if (c->m_body->object == go) QueueBody(*c->m_body);
+    } else if (auto* rb = ComponentCast<Rigidbody2D>(component.get()); rb && rb->m_world == this) {
+      QueueBody(*rb->m_body);
+    }
+  }
+  for (const Transform* child : t->children()) QueueSubtree(child);
+}
+
+void PhysicsWorld::QueueBody(PhysicsBody& body) {
+  if (body.queuedForSync == m_syncNumber) return;
+  body.queuedForSync = m_syncNumber;
+  m_syncBodies.push_back(&body);
+}
+
+void PhysicsWorld::QueueCollider(Collider2D& collider) {
+  if (collider.m_queuedForSync == m_syncNumber) return;
+  collider.m_queuedForSync = m_syncNumber;
+  m_syncColliders.push_back(&collider);
 }
 
 void PhysicsWorld::SyncBody(PhysicsBody& b) {
@@ -365,8 +532,8 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     b.body->SetType(type);
     b.velocity = pu::VelocityFromBox2D(b.body->GetLinearVelocity());
     b.angularVelocity = pu::AngleFromBox2D(b.body->GetAngularVelocity());
-    b.massDirty = true;
-    b.moved = true;
+    MarkMassDirty(b);
+    MarkMoved(b);
   }
   const Vec2 position = t->position().xy();
   const float rotation = t->rotation();
@@ -387,7 +554,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     b.rotation = rotation;
     b.simPosition = b.body->GetPosition();
     b.simAngle = b.body->GetAngle();
-    b.moved = true;
+    MarkMoved(b);
   }
   if (b.rigidbody) SyncRigidbodySettings(b, *b.rigidbody);
 }
@@ -407,14 +574,14 @@ void PhysicsWorld::SyncRigidbodySettings(PhysicsBody& b, Rigidbody2D& rb) {
     body->SetFixedRotation(rb.freezeRotation);
     b.fixedRotation = rb.freezeRotation;
     b.angularVelocity = pu::AngleFromBox2D(body->GetAngularVelocity());
-    b.massDirty = true;
+    MarkMassDirty(b);
   }
   // Box2D would still turn a fixed-rotation body by a set angular velocity.
   if (rb.freezeRotation) rb.angularVelocity = 0;
   if (rb.mass != b.mass || rb.useAutoMass != b.autoMass) {
     b.mass = rb.mass;
     b.autoMass = rb.useAutoMass;
-    b.massDirty = true;
+    MarkMassDirty(b);
   }
   if (rb.velocity != b.velocity) {
     body->SetLinearVelocity(pu::VelocityToBox2D(rb.velocity));
@@ -497,7 +664,10 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, Vec2 scale, const Pose2D& place)
   c.m_builtTrigger = c.isTrigger;
   c.RememberBuiltOutline();
   c.m_needsBuild = false;
-  c.m_rebuilt = true;
+  if (!c.m_rebuilt) {
+    c.m_rebuilt = true;
+    m_rebuilt.push_back(&c);
+  }
 }
 
 void PhysicsWorld::ApplyMass(PhysicsBody& b) {
@@ -514,17 +684,39 @@ void PhysicsWorld::ApplyMass(PhysicsBody& b) {
   b.body->SetMassData(&data);
 }
 
+bool PhysicsWorld::AnythingToSimulate() const {
+  for (const PhysicsBody* b : m_rigidBodies) {
+    const b2Body* body = b->body;
+    if (body->GetType() == b2_dynamicBody) return true;
+    if (body->GetType() == b2_kinematicBody && (body->GetLinearVelocity() != b2Vec2_zero || body->GetAngularVelocity() != 0))
+      return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::Step(float fixedDeltaSeconds) {
   Sync();
-  m_box2d->Step(fixedDeltaSeconds, kVelocityIterations, kPositionIterations);
+  // Box2D moves only dynamic bodies and kinematic ones with a velocity, and makes contacts only
+  // where a dynamic body is. Without any, a step changes nothing but still runs its loops over
+  // every body (most of them static scenery): a step of no time does only what must not wait, the
+  // broad phase taking the boxes moved since the last step.
+  const float seconds = AnythingToSimulate() ? fixedDeltaSeconds : 0.0f;
+  m_box2d->Step(seconds, kVelocityIterations, kPositionIterations);
   WriteBack();
-  m_kinematic.Update(*m_box2d, m_colliders, m_pending);
-  for (const auto& b : m_bodies) b->moved = false;
-  for (Collider2D* c : m_colliders) c->m_rebuilt = false;
+  m_changed.clear();
+  m_changed.insert(m_changed.end(), m_rebuilt.begin(), m_rebuilt.end());
+  for (const PhysicsBody* b : m_moved) m_changed.insert(m_changed.end(), b->colliders.begin(), b->colliders.end());
+  SortUnique(m_changed);
+  m_kinematic.Update(*m_box2d, m_changed, m_pending);
+  for (PhysicsBody* b : m_moved) b->moved = false;
+  m_moved.clear();
+  for (Collider2D* c : m_rebuilt) c->m_rebuilt = false;
+  m_rebuilt.clear();
 }
 
 void PhysicsWorld::WriteBack() {
-  for (const auto& record : m_bodies) {
+  // Only a Rigidbody2D makes a body that is not static.
+  for (PhysicsBody* record : m_rigidBodies) {
     PhysicsBody& b = *record;
     if (b.body->GetType() == b2_staticBody) continue;
     const b2Vec2 p = b.body->GetPosition();
@@ -532,7 +724,7 @@ void PhysicsWorld::WriteBack() {
     if (p != b.simPosition || angle != b.simAngle) {
       b.simPosition = p;
       b.simAngle = angle;
-      b.moved = true;
+      MarkMoved(b);
       Transform* t = b.object->transform();
       const Vec2 world = pu::FromBox2D(p);
       t->SetPosition({world.x, world.y, t->position().z});
@@ -552,7 +744,8 @@ bool PhysicsWorld::HasMovingBodies() const {
   // Resting bodies keep a trace of velocity until Box2D puts them to sleep; below this nothing
   // visibly moves (metres and radians a second).
   constexpr float kStill = 1e-4f;
-  for (const b2Body* body = m_box2d->GetBodyList(); body; body = body->GetNext()) {
+  for (const PhysicsBody* b : m_rigidBodies) {
+    const b2Body* body = b->body;
     if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
     if (body->GetLinearVelocity().LengthSquared() > kStill * kStill || std::fabs(body->GetAngularVelocity()) > kStill)
       return true;

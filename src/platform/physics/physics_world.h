@@ -6,6 +6,13 @@
 // back to the transform and the Rigidbody2D. Contacts are recorded during the step and delivered to
 // components afterwards, when creating and destroying objects is safe.
 //
+// What a sync costs: transforms and collider settings are public fields that any code writes, so a
+// sync compares the local values of every transform a body or fixture depends on (the colliders'
+// objects, the bodies' objects and their ancestors) with those it saw last, and the colliders'
+// settings with those their fixtures were built from; only what differs is worked out again (world
+// poses, scales, places under a body). A change to the shape of the hierarchy, or a collider or
+// body coming or going, makes the next sync a whole one.
+//
 // Bodies, as in the engines we imitate: an enabled Rigidbody2D makes one body at its object's
 // origin, of its type, and the colliders of that object and of its descendants are fixtures of it
 // (placed by their transforms relative to it) unless a nearer enabled Rigidbody2D takes them. A
@@ -33,6 +40,7 @@ class b2World;
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+class Transform;
 class World;
 struct PhysicsBody;
 
@@ -97,11 +105,21 @@ class PhysicsWorld : public PhysicsStepper {
   void Reattach(Collider2D& collider, GameObject* owner);
   void DropFixtures(Collider2D& collider);
   void ReleaseIfUnused(PhysicsBody* body);
+  // The sync of bodies and colliders whose inputs changed since the last sync, or of all of them.
+  void RebuildWatched();
+  void QueueChanged();
+  void QueueSubtree(const Transform* t);
+  static bool OutlineMayHaveChanged(const Collider2D& collider);
+  void QueueBody(PhysicsBody& body);
+  void QueueCollider(Collider2D& collider);
+  void MarkMassDirty(PhysicsBody& body);
+  void MarkMoved(PhysicsBody& body);
   void SyncBody(PhysicsBody& body);
   void SyncRigidbodySettings(PhysicsBody& body, Rigidbody2D& rigidbody);
   void SyncCollider(Collider2D& collider);
   void BuildFixtures(Collider2D& collider, Vec2 scale, const Pose2D& place);
   void ApplyMass(PhysicsBody& body);
+  bool AnythingToSimulate() const;
   void WriteBack();
   void Deliver(const PendingContact& contact);
 
@@ -109,6 +127,29 @@ class PhysicsWorld : public PhysicsStepper {
   std::unique_ptr<b2World> m_box2d;
   std::vector<std::unique_ptr<PhysicsBody>> m_bodies;  // in creation order
   std::vector<Collider2D*> m_colliders;                // attached, in creation order of the colliders
+  std::vector<PhysicsBody*> m_rigidBodies;  // those of m_bodies with a Rigidbody2D, in their order
+  uint64_t m_nextSequence = 1;
+  // Lists of the bodies and colliders with a flag set, so that clearing or acting on the flags costs
+  // what was flagged: PhysicsBody::massDirty, PhysicsBody::moved, Collider2D::m_rebuilt.
+  std::vector<PhysicsBody*> m_massDirty;
+  std::vector<PhysicsBody*> m_moved;
+  std::vector<Collider2D*> m_rebuilt;
+  // A transform a body or fixture depends on, with the local values the last sync saw (only x and y
+  // matter: z never reaches the physics).
+  struct Watched {
+    const Transform* transform;
+    Vec2 position;
+    float rotation;
+    Vec2 scale;
+  };
+  std::vector<Watched> m_watched;
+  // A collider or body came or went, or a collider changed body, since the watched list was made.
+  bool m_watchedStale = true;
+  uint64_t m_watchedParentChanges = ~0ull;
+  uint64_t m_syncNumber = 0;
+  std::vector<PhysicsBody*> m_syncBodies;     // scratch of Sync: the bodies it brings in line
+  std::vector<Collider2D*> m_syncColliders;   // and the colliders
+  std::vector<Collider2D*> m_changed;         // scratch of Step: the colliders moved or rebuilt
   std::vector<PendingContact> m_pending;
   ContactRecorder m_recorder{m_pending};
   KinematicContacts m_kinematic;

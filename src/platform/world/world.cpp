@@ -170,14 +170,34 @@ namespace {
 
 // Hierarchy order: depth first, children in sibling order. Indexes, because Update may add
 // children; a frame stamp keeps a reparented object from being updated twice in one frame.
+// Subtrees with nothing to call are passed over only while the hierarchy is as it was when the
+// scene worked that out: once a call-out changes it, the rest of the walk visits everything, as if
+// nothing were ever passed over.
 template <class F>
-void WalkActive(Transform* t, F& visit) {
+void WalkActive(Transform* t, F& visit, uint8_t own, uint64_t countedAt) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
-  const auto& components = go->components();
-  for (size_t i = 0; i < components.size(); ++i) visit(components[i].get());
+  const bool exact = Transform::structureChanges() == countedAt;
+  // The subtree's bit sits just above the object's own.
+  if (exact && !(t->calloutFlags() & (own << 1))) return;
+  if (!exact || (t->calloutFlags() & own)) {
+    const auto& components = go->components();
+    for (size_t i = 0; i < components.size(); ++i) visit(components[i].get());
+  }
   const auto& children = t->children();
-  for (size_t i = 0; i < children.size(); ++i) WalkActive(children[i], visit);
+  for (size_t i = 0; i < children.size(); ++i) WalkActive(children[i], visit, own, countedAt);
+}
+
+template <class F>
+void WalkScenes(const std::array<Scene*, 2>& scenes, F& visit, uint8_t own) {
+  for (Scene* scene : scenes) {
+    scene->RefreshCallouts();
+    const uint64_t countedAt = scene->calloutsCountedAt();
+    const bool needed = own == Transform::kOwnUpdate ? scene->mayNeedUpdate() : scene->mayNeedGUI();
+    if (!needed && Transform::structureChanges() == countedAt) continue;
+    const auto& roots = scene->rootTransforms();
+    for (size_t i = 0; i < roots.size(); ++i) WalkActive(roots[i], visit, own, countedAt);
+  }
 }
 
 }  // namespace
@@ -188,18 +208,12 @@ void World::RunUpdates() {
     if (c->hasNoUpdate() || !c->enabled() || !c->isStarted() || !Lifecycle::StampUpdate(c, frame)) return;
     c->Update();
   };
-  for (Scene* scene : LoadedScenes()) {
-    const auto& roots = scene->rootTransforms();
-    for (size_t i = 0; i < roots.size(); ++i) WalkActive(roots[i], update);
-  }
+  WalkScenes(LoadedScenes(), update, Transform::kOwnUpdate);
 }
 
 void World::RunGUI() {
   auto gui = [](Component* c) {
     if (!c->hasNoGUI() && c->enabled() && c->isStarted()) c->OnGUI();
   };
-  for (Scene* scene : LoadedScenes()) {
-    const auto& roots = scene->rootTransforms();
-    for (size_t i = 0; i < roots.size(); ++i) WalkActive(roots[i], gui);
-  }
+  WalkScenes(LoadedScenes(), gui, Transform::kOwnGUI);
 }

@@ -27,6 +27,17 @@ class Special : public Interactive {
   PLAYHOUSE_COMPONENT(Special)
 };
 
+// An interface beside Component, as the UI's pointer handlers are, on a type derived from another.
+struct Pressable {
+  virtual ~Pressable() = default;
+  virtual int Press() = 0;
+};
+class PressableSpecial : public Special, public Pressable {
+  PLAYHOUSE_COMPONENT(PressableSpecial)
+ public:
+  int Press() override { return 7; }
+};
+
 // Holds references of every kind, to check that copies point at the right things.
 class Linker : public Component {
   PLAYHOUSE_COMPONENT(Linker)
@@ -167,6 +178,43 @@ TEST_F(ObjectModelTest, LookupsByTypeNameTagAndPath) {
   EXPECT_EQ(FindObjectOfType<Interactive>(true), special);
   hidden->SetActive(true);
   EXPECT_EQ(FindObjectOfType<Special>(), special);
+}
+
+TEST_F(ObjectModelTest, LookupsByTypeAnswerAlikeForEveryTypeAndEveryTimeAsked) {
+  // Answers are learnt per concrete type: asking twice, in both orders of base and derived,
+  // must give what a cast gives, never an answer learnt for another type.
+  GameObject* plain = scene().CreateGameObject("Plain");
+  auto* interactive = plain->AddComponent<Interactive>();
+  GameObject* special = scene().CreateGameObject("Special");
+  auto* specialComponent = special->AddComponent<Special>();
+  GameObject* both = scene().CreateGameObject("Both");
+  both->AddComponent<Interactive>();
+  auto* pressable = both->AddComponent<PressableSpecial>();
+  struct Case {
+    const char* name;
+    GameObject* object;
+    Component* asInteractive;
+    Component* asSpecial;
+    Pressable* asPressable;
+  };
+  const Case cases[] = {
+      {"a base type only", plain, interactive, nullptr, nullptr},
+      {"a derived type", special, specialComponent, specialComponent, nullptr},
+      {"the base first, then a derived type with an interface", both, both->components()[1].get(), pressable, pressable},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+      EXPECT_EQ(c.object->GetComponent<Special>(), c.asSpecial);
+      EXPECT_EQ(c.object->GetComponent<Interactive>(), c.asInteractive);
+      EXPECT_EQ(c.object->GetComponent<Pressable>(), c.asPressable);
+      EXPECT_EQ(c.object->GetComponent<Linker>(), nullptr);
+      EXPECT_EQ(c.object->GetComponent<Transform>(), c.object->transform());
+      std::vector<Interactive*> all;
+      c.object->GetComponents(all);
+      EXPECT_EQ(all.size(), c.object == both ? 2u : 1u);
+    }
+  EXPECT_EQ(both->GetComponent<Pressable>()->Press(), 7) << "an interface pointer is the right sub-object";
 }
 
 TEST_F(ObjectModelTest, InstantiateRemapsReferencesInsideTheCopyAndKeepsOthers) {

@@ -178,6 +178,24 @@ TEST_F(ContactsTest, AngularVelocityTurnsTheTransform) {
   EXPECT_EQ(hits, std::vector<Collider2D*>{blades});
 }
 
+TEST_F(ContactsTest, AKinematicBodyMovesByItsVelocityWithNothingDynamicAround) {
+  // A toy car driving along a road of static scenery, the only body that is not static: it moves,
+  // and it still reports driving into a trigger, though Box2D itself makes no contact for it.
+  BoxCollider2D* car = Box("Car", {0, 0});
+  Rigidbody2D* carBody = Body(car, RigidbodyType2D::Kinematic);
+  Box("Road", {0, -1}, {20, 1});
+  BoxCollider2D* sign = Box("Sign", {2, 0.2f});  // clear of the road
+  sign->isTrigger = true;
+  Probe(sign);
+  carBody->velocity = {2, 0};
+  Frames(60);
+  EXPECT_NEAR(car->transform()->position().x, 2, 0.05f);
+  EXPECT_EQ(Journal(), (Lines{"trigger Sign<-Car"}));
+  carBody->velocity = {0, 0};
+  Frames(30);
+  EXPECT_NEAR(car->transform()->position().x, 2, 0.05f) << "stopped";
+}
+
 TEST_F(ContactsTest, AKinematicBodyIsNotPushedByADynamicOneThatHitsIt) {
   BoxCollider2D* wall = Box("Wall", {0, 0}, {1, 4});
   Body(wall, RigidbodyType2D::Kinematic);

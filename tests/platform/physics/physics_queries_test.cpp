@@ -91,6 +91,81 @@ TEST_F(QueriesTest, QueriesSeeTransformsMovedSinceTheLastStep) {
   EXPECT_EQ(hits.size(), 1u) << "and a new offset";
 }
 
+TEST_F(QueriesTest, QueriesSeeAncestorsChangedSinceTheLastQuery) {
+  // A shelf with no collider of its own holds a plate, which holds a cup; a kinematic tray holds a
+  // spoon. Each change is written to a public field of an ancestor after a query already synced:
+  // every collider below must then be found where its transform now says it is, and nowhere else.
+  GameObject* shelf = Object("Shelf", {0, 0});
+  BoxCollider2D* plate = Box("Plate", {1, 0}, {0.4f, 0.4f}, shelf->transform());
+  BoxCollider2D* cup = Box("Cup", {2, 0}, {0.4f, 0.4f}, plate->transform());
+  BoxCollider2D* tray = Box("Tray", {0, 5}, {0.4f, 0.4f}, shelf->transform());
+  Body(tray, RigidbodyType2D::Kinematic);
+  BoxCollider2D* spoon = Box("Spoon", {1, 5}, {0.4f, 0.4f}, tray->transform());
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the shelf moved", [&] { shelf->transform()->localPosition = {3, -2, 0}; }},
+      {"the shelf turned", [&] { shelf->transform()->localRotation = 90; }},
+      {"the shelf scaled", [&] { shelf->transform()->localScale = {2, 2, 1}; }},
+      {"the plate moved along x", [&] { plate->transform()->localPosition.x = -1; }},
+      {"the tray turned", [&] { tray->transform()->localRotation = -30; }},
+  };
+  std::vector<Collider2D*> hits;
+  Physics2D::OverlapPointAll({0, 0}, hits);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Vec2> before = {plate->transform()->position().xy(), cup->transform()->position().xy(),
+                                      spoon->transform()->position().xy()};
+    c.change();
+    for (BoxCollider2D* box : {plate, cup, tray, spoon}) {
+      SCOPED_TRACE(box->gameObject()->name);
+      Physics2D::OverlapPointAll(box->transform()->position().xy(), hits);
+      EXPECT_EQ(hits, std::vector<Collider2D*>{box});
+    }
+    for (Vec2 old : before) {
+      Physics2D::OverlapPointAll(old, hits);
+      for (Collider2D* hit : hits)
+        EXPECT_LT(Vec2::Distance(hit->transform()->position().xy(), old), 0.5f) << hit->gameObject()->name << " left behind";
+    }
+  }
+}
+
+TEST_F(QueriesTest, QueriesSeeOutlineSettingsWrittenSinceTheLastQuery) {
+  // Each outline setting written after a query synced grows its collider over a probe point.
+  struct Case {
+    const char* name;
+    std::function<Collider2D*()> make;  // a collider at the origin that misses (1, 0)
+    std::function<void(Collider2D*)> grow;
+  };
+  const Case cases[] = {
+      {"a box's size", [&] { return Box("Box", {0, 0}); },
+       [](Collider2D* c) { static_cast<BoxCollider2D*>(c)->size = {2.4f, 1}; }},
+      {"a box's edge radius", [&] { return Box("Rounded", {0, 0}); },
+       [](Collider2D* c) { static_cast<BoxCollider2D*>(c)->edgeRadius = 0.7f; }},
+      {"a circle's radius", [&] { return Circle("Ball", {0, 0}, 0.5f); },
+       [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->radius = 1.2f; }},
+      {"a polygon's point moved", [&] {
+         auto* p = Object("Wedge", {0, 0})->AddComponent<PolygonCollider2D>();
+         p->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
+         return p;
+       },
+       [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->points[1] = {1.5f, 0}; }},
+  };
+  std::vector<Collider2D*> hits;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Collider2D* collider = c.make();
+    Physics2D::OverlapPointAll({1, 0}, hits);
+    EXPECT_TRUE(hits.empty());
+    c.grow(collider);
+    Physics2D::OverlapPointAll({1, 0}, hits);
+    EXPECT_EQ(hits, std::vector<Collider2D*>{collider});
+    collider->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(QueriesTest, ARayReportsWhatContainsItsStartFirstThenNearestFirst) {
   // A ray from (0, 0) to the right. "Room" and "Rug" contain the start; the rest lie along x.
   Box("Room", {0, 0}, {40, 10});
