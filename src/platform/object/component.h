@@ -8,6 +8,7 @@
 // that frame) → Update (every frame while enabled and active) → OnDisable (each time it stops being
 // enabled and active) → OnDestroy (once, when destroyed at the end of the frame, if it was awoken).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -133,12 +134,15 @@ class Component : public Object {
 
 namespace component_cast_detail {
 enum class Answer : uint8_t { Unknown, Yes, No };
-// Per queried type T, the answer for each concrete type id. Never freed: components may be
-// destroyed, and look each other up, after any static destructor has run.
+// More concrete component types than the game has; one past it is asked of the language each time.
+inline constexpr ComponentTypeId kKnownTypes = 1024;
+// Per queried type T, the answer for each concrete type id: a fixed table, so that the first
+// lookup of a type in the middle of play allocates nothing, and trivially destroyed, so that
+// components may look each other up after any static destructor has run.
 template <class T>
-std::vector<Answer>& Answers() {
-  static auto* answers = new std::vector<Answer>;
-  return *answers;
+std::array<Answer, kKnownTypes>& Answers() {
+  static std::array<Answer, kKnownTypes> answers{};
+  return answers;
 }
 }  // namespace component_cast_detail
 
@@ -149,11 +153,11 @@ template <class T>
 T* ComponentCast(Component* c) {
   using component_cast_detail::Answer;
   if (!c) return nullptr;
-  std::vector<Answer>& answers = component_cast_detail::Answers<T>();
   const ComponentTypeId id = c->typeId();
-  if (id >= answers.size()) answers.resize(id + 1, Answer::Unknown);
-  if (answers[id] == Answer::Unknown) answers[id] = dynamic_cast<T*>(c) ? Answer::Yes : Answer::No;
-  if (answers[id] == Answer::No) return nullptr;
+  if (id >= component_cast_detail::kKnownTypes) return dynamic_cast<T*>(c);
+  Answer& answer = component_cast_detail::Answers<T>()[id];
+  if (answer == Answer::Unknown) answer = dynamic_cast<T*>(c) ? Answer::Yes : Answer::No;
+  if (answer == Answer::No) return nullptr;
   // Interfaces a component may also implement sit beside Component, not below it.
   if constexpr (std::is_base_of_v<Component, T>)
     return static_cast<T*>(c);

@@ -32,6 +32,8 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->m_gameObject = this;
+  // Numbered now, while the scene is built, so that no lookup in play meets a type first.
+  c->typeId();
   m_components.push_back(std::move(component));
   Transform::NoteStructureChange();
   if (Lifecycle::IsLive(this) && activeInHierarchy()) {
