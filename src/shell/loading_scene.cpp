@@ -56,6 +56,7 @@ void LoadingScene::Start() {
     if (Image* image = bar.Get()) image->fillAmount = 0;
   barFilled = false;
   LoadingTime = 0.3f;
+  m_updates = 0;
   if (AdLayer* ads = PresentAds()) {
     ads->HideBanner();
     ads->ShowCustomBanner();
@@ -66,6 +67,9 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::Update() {
+  // Not in the first frame, which makes this scene's own pictures: building the next scene aside
+  // takes a good part of a frame too.
+  if (++m_updates == 2) PrepareNextScene();
   for (const Ref<Image>& bar : LoadingBar) {
     Image* image = bar.Get();
     if (!image) continue;
@@ -99,6 +103,13 @@ void LoadingScene::ShowPercent(float fill) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%ld%%", std::lround(fill * 100));
   if (std::strcmp(text->text.c_str(), buffer) != 0) text->text.assign(buffer);
+}
+
+void LoadingScene::PrepareNextScene() {
+  if (SceneNumber < 0 || SceneNumber >= scene_names::kNumberedCount) return;
+  World* world = World::CurrentOrNull();
+  if (FrameRenderer* renderer = world ? world->renderer() : nullptr)
+    renderer->PrepareScene(*world, scene_names::kNumbered[SceneNumber]);
 }
 
 void LoadingScene::goToNextScene() {

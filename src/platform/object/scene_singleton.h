@@ -10,6 +10,20 @@
 template <class T>
 class SceneSingleton;
 
+// While one lives, new singletons leave `instance` alone: a scene built only to be looked at (the
+// pictures of the scene after a loading screen) must not take the open scene's singletons from it.
+class SceneSingletonHold {
+ public:
+  SceneSingletonHold() { ++s_depth; }
+  ~SceneSingletonHold() { --s_depth; }
+  SceneSingletonHold(const SceneSingletonHold&) = delete;
+  SceneSingletonHold& operator=(const SceneSingletonHold&) = delete;
+  static bool held() { return s_depth > 0; }
+
+ private:
+  static inline int s_depth = 0;
+};
+
 // Reads as a T* (null when there is none). It keeps the base's address and turns it into a T*
 // only when read: while the singleton's base part is being built or torn down there is no T yet
 // (or any more) to point at.
@@ -31,7 +45,9 @@ class SceneSingleton {
   static inline SingletonInstance<T> instance;
 
  protected:
-  SceneSingleton() { instance.m_object = this; }
+  SceneSingleton() {
+    if (!SceneSingletonHold::held()) instance.m_object = this;
+  }
   ~SceneSingleton() {
     if (instance.m_object == this) instance.m_object = nullptr;
   }
