@@ -121,6 +121,10 @@ CachedTexture SpriteTextureCache::Find(const ImageSource& image, const Key& key,
     if (m_collected.insert(key).second) m_collecting->push_back({key, image, width, height, name});
     return {};
   }
+  if (m_deferPreloads && m_preloading > 0) {
+    if (m_deferredKeys.insert(key).second) m_deferred.push_back({key, image, width, height, name});
+    return {};
+  }
 
   Entry entry;
   entry.svg = image.format == ImageFormat::Svg;
@@ -149,6 +153,15 @@ CachedTexture SpriteTextureCache::GetSized(const ImageSource& image, int width, 
 void SpriteTextureCache::CollectMissesInto(std::vector<PictureRequest>* requests) {
   m_collecting = requests;
   m_collected.clear();
+}
+
+std::vector<PictureRequest> SpriteTextureCache::TakeDeferred() {
+  std::vector<PictureRequest> out;
+  for (PictureRequest& r : m_deferred)
+    if (!m_entries.count(r.key) && !m_flat.count(r.image.serial)) out.push_back(std::move(r));
+  m_deferred.clear();
+  m_deferredKeys.clear();
+  return out;
 }
 
 void SpriteTextureCache::Add(const PictureRequest& request, PictureRaster& raster) {

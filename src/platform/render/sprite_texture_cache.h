@@ -113,6 +113,25 @@ class SpriteTextureCache {
   // now; frees the raster either way.
   void Add(const PictureRequest& request, PictureRaster& raster);
   bool Has(const PictureKey& key) const { return m_entries.count(key) != 0; }
+
+  // While one lives, the cache's lookups are a preload's (the pictures of a scene as it opens,
+  // hidden ones included), which SetDeferPreloads may leave for later.
+  class PreloadScope {
+   public:
+    explicit PreloadScope(SpriteTextureCache& cache) : m_cache(cache) { ++m_cache.m_preloading; }
+    ~PreloadScope() { --m_cache.m_preloading; }
+    PreloadScope(const PreloadScope&) = delete;
+    PreloadScope& operator=(const PreloadScope&) = delete;
+
+   private:
+    SpriteTextureCache& m_cache;
+  };
+  // On: what a preload asks for and the cache lacks is written down (TakeDeferred) instead of
+  // made, so a scene's first frame makes only the pictures it draws and the rest can follow
+  // without holding it up (a window's choice). Off (the default): a preload makes everything.
+  void SetDeferPreloads(bool defer) { m_deferPreloads = defer; }
+  // The pictures preloads left for later since the last call, less those made meanwhile.
+  std::vector<PictureRequest> TakeDeferred();
   // The largest side a texture of this renderer may have (what RasterisePicture is given).
   int largestSide() const { return m_largestSide; }
 
@@ -157,4 +176,8 @@ class SpriteTextureCache {
   uint64_t m_madeOnMiss = 0;
   std::vector<PictureRequest>* m_collecting = nullptr;
   std::unordered_set<Key, KeyHash> m_collected;  // the keys already in m_collecting
+  bool m_deferPreloads = false;
+  int m_preloading = 0;  // PreloadScopes alive
+  std::vector<PictureRequest> m_deferred;
+  std::unordered_set<Key, KeyHash> m_deferredKeys;
 };

@@ -138,6 +138,7 @@ void WorldRenderer::PreloadIfNeeded(World& world, RenderContext& context) {
   m_preloadPending = false;
   m_preloadedScene = active;
   m_preloadedRoot = activeRoots.empty() ? HandleId{} : activeRoots[0]->gameObject()->Handle();
+  SpriteTextureCache::PreloadScope preloading(m_textures);
   for (Scene* scene : world.LoadedScenes()) {
     if (!scene) continue;
     const auto& roots = scene->rootTransforms();
@@ -155,8 +156,6 @@ void WorldRenderer::PreloadTree(Transform* t, RenderContext& context) {
 
 bool WorldRenderer::PrepareScene(World& world, std::string_view nameOrFile) {
   SyncCanvas();
-  m_preparer.Cancel();
-  m_prepared.clear();
   if (!m_renderer) return false;
   const std::string request(nameOrFile);
   const ProjectSettings& settings = world.scenes().settings();
@@ -250,6 +249,10 @@ void WorldRenderer::Render(World& world) {
     for (size_t j = i; j > 0 && m_passes[j - 1]->sortKey() > m_passes[j]->sortKey(); --j)
       std::swap(m_passes[j - 1], m_passes[j]);
   for (size_t i = 0; i < m_passes.size(); ++i) m_passes[i]->Draw(context, world);
+  // What the preloads left for later (the hidden pictures of a scene that just opened, when the
+  // cache defers them) is made on a worker from now on.
+  std::vector<PictureRequest> deferred = m_textures.TakeDeferred();
+  if (!deferred.empty()) m_preparer.Start(std::move(deferred), m_textures, !m_prepareOnRenderThread);
 }
 
 void WorldRenderer::DrawPillarBox(const Camera& camera, const ScreenView& view, const RenderContext& context) {

@@ -57,6 +57,10 @@ class WorldRenderer : public FrameRenderer {
   size_t picturesBeingPrepared() const { return m_preparer.pending(); }
   // Rasterise prepared pictures on the render thread, in slices, instead of on a worker.
   void SetPrepareOnRenderThread(bool renderThreadOnly) { m_prepareOnRenderThread = renderThreadOnly; }
+  // A scene's first frame makes only the pictures it draws; its hidden ones (pop-ups, objects
+  // switched off) are prepared after it, as the next scene's are (a window's choice: it shows
+  // sooner). Off (the default), the first frame makes them all, which tests and screenshots rely on.
+  void SetProgressivePreload(bool progressive) { m_textures.SetDeferPreloads(progressive); }
   // The screen overlays found by the last Render, over everything it drew.
   void RenderOverlays(World& world) override;
 

@@ -93,6 +93,7 @@ void UiRenderPass::PreloadIfNeeded(RenderContext& context, World& world) {
   m_preloadedGeneration = generation;
   m_preloadedScreen = screen;
   const Vec2 toTarget{context.targetWidth() / screen.x, context.targetHeight() / screen.y};
+  SpriteTextureCache::PreloadScope preloading(context.textures);
   for (Scene* scene : world.LoadedScenes()) {
     const auto& sceneRoots = scene->rootTransforms();
     for (size_t i = 0; i < sceneRoots.size(); ++i) PreloadTree(*sceneRoots[i], context.textures, toTarget);

@@ -114,4 +114,23 @@ TEST_F(PicturePreparerTest, APreparedSceneDrawsItsFirstFrameWithoutAMissAtItsOwn
   EXPECT_TRUE(Near(canvas.ReadPixel(200, 150), {0x20, 0x20, 0x80, 255}, 12)) << "the disc, drawn";
 }
 
+TEST_F(PicturePreparerTest, AProgressiveFirstFrameMakesWhatItDrawsAndTheHiddenPicturesFollow) {
+  renderer.SetProgressivePreload(true);
+  renderer.SetPrepareOnRenderThread(true);  // one picture a frame at least: the test needs no clock
+  AddSprite("shown", "red.svg", {0, 0, 0});
+  SpriteRenderer* popup = AddSprite("pop-up", "frame.svg", {2, 0, 0});
+  popup->gameObject()->SetActive(false);
+  const uint64_t misses = cache().madeOnMiss();
+  Draw();
+  EXPECT_EQ(cache().madeOnMiss(), misses + 1) << "only the shown sprite held the first frame up";
+  EXPECT_TRUE(Near(At({0, 0}), kRed));
+  EXPECT_EQ(renderer.picturesBeingPrepared(), 1u);
+  Draw();
+  EXPECT_EQ(renderer.picturesBeingPrepared(), 0u);
+  popup->gameObject()->SetActive(true);
+  Draw();
+  EXPECT_EQ(cache().madeOnMiss(), misses + 1) << "the pop-up was made before it was shown";
+  EXPECT_TRUE(Near(At({2, 0}), kGreen, 8));
+}
+
 }  // namespace
