@@ -78,6 +78,8 @@ class WorldRenderer : public FrameRenderer {
   void RedrawWhole();
   // Draws the frame on screen again, whole, without presenting (before reading the pixels back).
   void DrawKeptFrame();
+  // The frame on the target, as a list (while keeping frames; benchmarks replay it).
+  const DrawList& shownFrame() const { return m_shown; }
   // The pixels the last DrawChanges drew; empty when it drew nothing.
   const PixelBox& lastDamage() const { return m_lastDamage; }
 
