@@ -15,6 +15,9 @@ namespace {
 constexpr float kScaleSteps = 1024;  // raster scales closer than 1/1024 share a texture
 // SVGs of at most this many pixels of their own are tried for one flat colour at their own size.
 constexpr long long kSmallestFlatTry = 64 * 64;
+// A picture the draw lacks that is larger than this (a full-screen background, tens of
+// milliseconds to rasterise) gets a half-size stand-in while progressive.
+constexpr long long kStandInPixels = 640LL * 480;
 
 int32_t ScaleKey(float scale) { return static_cast<int32_t>(std::lround(scale * kScaleSteps)); }
 
@@ -129,7 +132,15 @@ CachedTexture SpriteTextureCache::Find(const ImageSource& image, const Key& key,
   Entry entry;
   entry.svg = image.format == ImageFormat::Svg;
   ++m_madeOnMiss;
-  PictureRaster raster = RasterisePicture(image, width, height, m_largestSide);
+  int makeWidth = width, makeHeight = height;
+  if (m_deferPreloads && entry.svg && static_cast<long long>(width) * height > kStandInPixels) {
+    // A quarter of the pixels costs about a quarter of the time; the sharp picture follows.
+    entry.standIn = true;
+    makeWidth = std::max(1, width / 2);
+    makeHeight = std::max(1, height / 2);
+    if (m_deferredKeys.insert(key).second) m_deferred.push_back({key, image, width, height, name});
+  }
+  PictureRaster raster = RasterisePicture(image, makeWidth, makeHeight, m_largestSide);
   entry.texture = Adopt(image, raster, name, entry.failed);
   m_entries.emplace(key, entry);
   if (entry.texture.flat) m_flat.emplace(image.serial, entry.texture);
@@ -157,17 +168,30 @@ void SpriteTextureCache::CollectMissesInto(std::vector<PictureRequest>* requests
 
 std::vector<PictureRequest> SpriteTextureCache::TakeDeferred() {
   std::vector<PictureRequest> out;
-  for (PictureRequest& r : m_deferred)
-    if (!m_entries.count(r.key) && !m_flat.count(r.image.serial)) out.push_back(std::move(r));
+  for (PictureRequest& r : m_deferred) {
+    auto it = m_entries.find(r.key);
+    const bool made = it != m_entries.end() && !it->second.standIn;
+    if (!made && !m_flat.count(r.image.serial)) out.push_back(std::move(r));
+  }
   m_deferred.clear();
   m_deferredKeys.clear();
   return out;
 }
 
 void SpriteTextureCache::Add(const PictureRequest& request, PictureRaster& raster) {
-  if (!m_renderer || m_entries.count(request.key) || m_flat.count(request.image.serial)) {
+  auto it = m_entries.find(request.key);
+  const bool replacesStandIn = it != m_entries.end() && it->second.standIn;
+  if (!m_renderer || (it != m_entries.end() && !replacesStandIn) ||
+      (!replacesStandIn && m_flat.count(request.image.serial))) {
     FreeRaster(raster);
     return;
+  }
+  if (replacesStandIn) {
+    // The frame on screen may show the stand-in: the draw list must see the new texture as new.
+    if (it->second.texture.flat) m_flat.erase(request.image.serial);
+    NoteTextureRetired(it->second.texture.texture);
+    if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+    m_entries.erase(it);
   }
   Entry entry;
   entry.svg = request.image.format == ImageFormat::Svg;

@@ -128,7 +128,9 @@ class SpriteTextureCache {
   };
   // On: what a preload asks for and the cache lacks is written down (TakeDeferred) instead of
   // made, so a scene's first frame makes only the pictures it draws and the rest can follow
-  // without holding it up (a window's choice). Off (the default): a preload makes everything.
+  // without holding it up (a window's choice); and a large SVG a draw lacks is made at half its
+  // size at once, drawn scaled up until the sharp one, written down too, replaces it. Off (the
+  // default): everything is made whole when first asked for.
   void SetDeferPreloads(bool defer) { m_deferPreloads = defer; }
   // The pictures preloads left for later since the last call, less those made meanwhile.
   std::vector<PictureRequest> TakeDeferred();
@@ -155,6 +157,7 @@ class SpriteTextureCache {
   struct Entry {
     CachedTexture texture;
     bool svg = false;
+    bool standIn = false;  // at half size until the picture of the key's size arrives
     bool failed = false;  // logged once; not tried again at this scale
   };
 

@@ -133,4 +133,27 @@ TEST_F(PicturePreparerTest, AProgressiveFirstFrameMakesWhatItDrawsAndTheHiddenPi
   EXPECT_TRUE(Near(At({2, 0}), kGreen, 8));
 }
 
+TEST_F(PicturePreparerTest, ALargePictureADrawLacksStandsInAtHalfSizeUntilTheSharpOneArrives) {
+  cache().SetDeferPreloads(true);
+  const Sprite& disc = SpriteOf("disc.svg");
+  const Sprite& dot = SpriteOf("dot.svg");
+  ForgetRetiredTextures();
+  const CachedTexture standIn = cache().GetSized(disc.image, 800, 800, disc.path);
+  const CachedTexture small = cache().GetSized(dot.image, 100, 100, dot.path);
+  ASSERT_TRUE(standIn);
+  EXPECT_EQ(standIn.widthPixels, 400);
+  EXPECT_EQ(small.widthPixels, 100) << "a small picture is made whole at once";
+
+  PicturePreparer preparer;
+  std::vector<PictureRequest> later = cache().TakeDeferred();
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].width, 800);
+  preparer.Start(std::move(later), cache(), true);
+  preparer.Finish(cache());
+  const CachedTexture sharp = cache().GetSized(disc.image, 800, 800, disc.path);
+  EXPECT_EQ(sharp.widthPixels, 800);
+  EXPECT_TRUE(WasTextureRetired(standIn.texture)) << "a frame that showed the stand-in is drawn again";
+  EXPECT_TRUE(cache().TakeDeferred().empty());
+}
+
 }  // namespace
