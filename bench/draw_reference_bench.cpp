@@ -64,12 +64,17 @@ void DrawOneToOne(SDL_Renderer* renderer, const DrawList& list) {
         if (source.w == 0) SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h);
         const SDL_Rect target{static_cast<int>(std::lround(c.target.x)), static_cast<int>(std::lround(c.target.y)),
                               source.w, source.h};
+        // Blended as the frame blends it: an opaque texture only when faded.
+        const bool blend = !IsMarkedOpaque(c.texture) || c.colour.a < 255;
+        SDL_SetTextureBlendMode(c.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
         SDL_SetTextureAlphaMod(c.texture, c.colour.a);
         SDL_RenderCopy(renderer, c.texture, &source, &target);
         break;
       }
       case DrawList::Command::Op::Geometry:
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, c.blend);
         SDL_RenderGeometry(renderer, c.texture, list.vertices().data() + c.firstVertex, static_cast<int>(c.vertexCount),
                            c.indexCount ? list.indices().data() + c.firstIndex : nullptr,
                            static_cast<int>(c.indexCount));

@@ -80,6 +80,27 @@ bool IsFlat(SDL_Surface* surface, CachedTexture& out) {
   return flat;
 }
 
+// Whether every pixel of `surface` is fully opaque (a surface without alpha is).
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+  const Uint32 alphaMask = surface->format->Amask;
+  if (alphaMask == 0) return true;
+  if (surface->format->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const auto* base = static_cast<const uint8_t*>(surface->pixels);
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & alphaMask) != alphaMask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 }  // namespace
 
 bool SpriteTextureCache::FitToBudget(int& width, int& height, int largestSide) {
@@ -247,6 +268,7 @@ PictureRaster RasterisePicture(const ImageSource& image, int width, int height, 
   out.surface = surface;
   out.width = width;
   out.height = height;
+  out.opaque = IsOpaque(surface);
   return out;
 }
 
@@ -273,6 +295,7 @@ CachedTexture SpriteTextureCache::Adopt(const ImageSource& image, PictureRaster&
   const int width = raster.width, height = raster.height;
   CachedTexture out;
   IsFlat(surface, out);
+  const bool opaque = raster.opaque;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -281,6 +304,7 @@ CachedTexture SpriteTextureCache::Adopt(const ImageSource& image, PictureRaster&
     return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (opaque) MarkOpaque(texture);
   // Art is rasterised near its drawn size; on a GPU linear filtering hides what scaling remains.
   // SDL's software renderer draws rectangles of geometry as copies of whole-pixel source rectangles,
   // and its linear stretch then bleeds the transparent outside into a masked or sliced piece's

@@ -63,6 +63,7 @@ struct PictureRaster {
   int askedWidth = 0;              // the size asked for, before the texture budget shrank it
   int askedHeight = 0;
   bool shrunk = false;
+  bool opaque = false;  // every pixel fully opaque (found where it was made, off the render thread)
   std::string error;
 };
 
