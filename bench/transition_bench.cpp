@@ -3,9 +3,9 @@
 // frame recorded and only what changed drawn, a scene's hidden pictures made after its first
 // frame, the loading screen's pictures made once the first screen is up), with a renderer of its
 // own. It starts on the main menu, a second after it opened, where Play asks for the loading
-// screen, and runs to the room's tenth frame. The figure that matters is the longest frame,
-// "longest_ms": a room must open without a freeze. The benchmark's own time is the whole
-// transition, which the loading bar's length dominates.
+// screen, and runs to the room's tenth frame, a frame every 60th of a second at most. The figure
+// that matters is the longest frame, "longest_ms": a room must open without a freeze. The
+// benchmark's own time is the whole transition, which the loading bar's length dominates.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/game_registry.h"
@@ -40,6 +41,7 @@ double ThreadCpuMs() {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kRoomFrames = 10;         // frames of the room measured after it opened
+constexpr std::chrono::microseconds kFrame{16667};  // a 60 Hz display
 constexpr int kMostLoadingFrames = 600;  // ten seconds: a bar that never fills ends the run
 
 struct RoomNumber {
@@ -99,6 +101,9 @@ void BM_RoomTransition(benchmark::State& state) {
       if (!inRoom && tw.world().scenes().activeSceneName() == room.name) switchFrame = std::max(switchFrame, ms);
       if (inRoom && roomFrames++ == 0) firstRoomFrame = std::max(firstRoomFrame, ms);
       if (!inRoom) ++loadingFrames;
+      // Frames come at the display's rate, as in the window: the worker has the loading bar's
+      // real seconds to make the room's pictures, not however fast these frames happen to run.
+      std::this_thread::sleep_until(start + kFrame);
     }
     state.PauseTiming();
     tw.world().SetRenderer(nullptr);

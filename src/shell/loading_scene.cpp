@@ -57,6 +57,7 @@ void LoadingScene::Start() {
   barFilled = false;
   LoadingTime = 0.3f;
   m_updates = 0;
+  m_prepareAsked = false;
   if (AdLayer* ads = PresentAds()) {
     ads->HideBanner();
     ads->ShowCustomBanner();
@@ -67,9 +68,17 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::Update() {
-  // Not in the first frame, which makes this scene's own pictures: building the next scene aside
-  // takes a good part of a frame too.
-  if (++m_updates == 2) PrepareNextScene();
+  // Building the next scene aside takes a good part of a frame. Not in the first frame, which
+  // makes this scene's own pictures, nor while the screen fades in, when every frame is drawn
+  // whole: once the fade is over (half the bar at the latest), a frame draws only the bar's part.
+  ++m_updates;
+  const Image* first = LoadingBar.empty() ? nullptr : LoadingBar[0].Get();
+  const ScreenFader* fader = ScreenFader::instance;
+  const bool fadedIn = !fader || fader->a <= 0;
+  if (!m_prepareAsked && m_updates >= 2 && (fadedIn || (first && first->fillAmount >= 0.5f))) {
+    m_prepareAsked = true;
+    PrepareNextScene();
+  }
   for (const Ref<Image>& bar : LoadingBar) {
     Image* image = bar.Get();
     if (!image) continue;

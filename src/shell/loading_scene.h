@@ -51,4 +51,5 @@ class LoadingScene : public Component {
   void PrepareNextScene();
 
   int m_updates = 0;  // since Start
+  bool m_prepareAsked = false;
 };

@@ -54,11 +54,14 @@ TEST_F(RoomOpeningTest, TheRoomsFirstFrameFindsEveryPictureMadeAndTheLoadingScre
     SCOPED_TRACE(c.room);
     renderer.SetPrepareOnRenderThread(!c.onWorker);
     LoadingScene::SceneNumber = c.number;
-    Open(scene_names::Loading);  // its first frame makes the loading screen's own pictures
+    Open(scene_names::Loading);
     ScreenFader* loadingFader = ScreenFader::instance;
     ASSERT_NE(loadingFader, nullptr);
-    Frame();  // the bar's second frame builds the room aside and writes down its pictures
+    // Once the screen has faded in, a frame builds the room aside and writes down its pictures.
+    int frames = 0;
+    for (; frames < 120 && renderer.picturesBeingPrepared() == 0; ++frames) Frame();
     EXPECT_GT(renderer.picturesBeingPrepared(), 10u);
+    EXPECT_LE(loadingFader->a, 0.0f) << "asked while the screen still faded in";
     EXPECT_EQ(ScreenFader::instance.get(), loadingFader) << "the room built aside took the loading screen's fader";
     EXPECT_EQ(SceneName(), scene_names::Loading);
 
