@@ -4,9 +4,8 @@
 // SDL calls again and again in software at 1280×720. scripts/bench divides BM_DrawScene by it.
 //   DRAW_REFERENCE_LIST=1  prints each scene's recorded calls (which copies are stretched)
 
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
@@ -103,7 +102,7 @@ void BM_DrawReference(benchmark::State& state) {
   WorldRenderer renderer(canvas);
   renderer.SetKeepFrames(true);
   tw.systems().AttachRenderer(renderer);
-  tw.StepSeconds(1);  // as BM_DrawScene: entrances settled
+  tw.StepSeconds(1);            // as BM_DrawScene: entrances settled
   renderer.Render(tw.world());  // what BM_DrawScene times: no screen overlays
   renderer.DrawChanges(true);
   const DrawList& frame = renderer.shownFrame();

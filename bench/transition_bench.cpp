@@ -40,9 +40,9 @@ double ThreadCpuMs() {
 }
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kRoomFrames = 10;         // frames of the room measured after it opened
+constexpr int kRoomFrames = 10;                     // frames of the room measured after it opened
 constexpr std::chrono::microseconds kFrame{16667};  // a 60 Hz display
-constexpr int kMostLoadingFrames = 600;  // ten seconds: a bar that never fills ends the run
+constexpr int kMostLoadingFrames = 600;             // ten seconds: a bar that never fills ends the run
 
 struct RoomNumber {
   const char* name;
@@ -96,7 +96,8 @@ void BM_RoomTransition(benchmark::State& state) {
       longest = std::max(longest, ms);
       longestCpu = std::max(longestCpu, ThreadCpuMs() - cpuStart);
       if (std::getenv("TRANSITION_BENCH_FRAMES") && ms > 10)
-        std::fprintf(stderr, "%s frame %d: %.1f ms\n", inRoom ? "room" : "loading", inRoom ? roomFrames : loadingFrames, ms);
+        std::fprintf(stderr, "%s frame %d: %.1f ms\n", inRoom ? "room" : "loading", inRoom ? roomFrames : loadingFrames,
+                     ms);
       // The frame at whose end the room is built, and the room's first drawn frame.
       if (!inRoom && tw.world().scenes().activeSceneName() == room.name) switchFrame = std::max(switchFrame, ms);
       if (inRoom && roomFrames++ == 0) firstRoomFrame = std::max(firstRoomFrame, ms);

@@ -34,9 +34,10 @@ bool MayHaveGpu() {
 #if defined(__linux__)
   std::error_code ec;
   if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-    if (entry.path().filename().string().rfind("renderD", 0) == 0 || entry.path().filename().string().rfind("card", 0) == 0)
-      return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
   return false;
 #else
   return true;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/asset_store.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
+#include "platform/object/scene_singleton.h"
 #include "platform/object/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_canvas.h"
@@ -15,10 +17,8 @@
 #include "platform/render/renderer_2d.h"
 #include "platform/render/screen_overlay.h"
 #include "platform/render/sprite_mask.h"
-#include "platform/object/scene_singleton.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/assets/asset_store.h"
 #include "platform/world/world.h"
 
 namespace {

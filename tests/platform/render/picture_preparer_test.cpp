@@ -86,8 +86,8 @@ TEST_F(PicturePreparerTest, ASmallOneColourPictureIsFoundFlatAtItsOwnSize) {
     int width;  // of the texture made for 320 x 320
   };
   const Case cases[] = {
-      {"shade.svg", true, 16},   // one colour: its own 16 pixels say so
-      {"dot.svg", false, 320},   // a small picture that is not: rasterised at the size asked
+      {"shade.svg", true, 16},  // one colour: its own 16 pixels say so
+      {"dot.svg", false, 320},  // a small picture that is not: rasterised at the size asked
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
