@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "app/debug_overlay.h"
 #include "app/game_world.h"
@@ -24,6 +25,29 @@
 #include "platform/script/input_recorder.h"
 #include "platform/world/engine_systems.h"
 #include "platform/world/world.h"
+#include "shell/scene_names.h"
+
+namespace {
+
+// Whether the machine has a graphics device OpenGL could draw with. Without one (a server, a
+// container, a virtual machine without a virtual GPU) Mesa draws OpenGL on the CPU, which the
+// window finds out only after loading the whole OpenGL stack, most of a start's time, to end up
+// with SDL's software renderer anyway.
+bool MayHaveGpu() {
+#if defined(__linux__)
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
 
 WindowedGame::WindowedGame(const CommandLine& options)
     : m_options(options), m_log(false), m_fixedSeconds(options.fixedDt > 0 ? options.fixedDt : 1.0f / 60) {}
@@ -58,6 +82,14 @@ bool WindowedGame::Open(std::string* error) {
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", PLAYHOUSE_APP_ID, 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", PLAYHOUSE_APP_ID, 0);
   SDL_SetHint(SDL_HINT_APP_NAME, "Playhouse");
+  // The software renderer straight away where there is no GPU; one named in the environment wins
+  // (default priority), and the software renderer then draws into the window's own surface as the
+  // window's fallback does.
+  if (!MayHaveGpu()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+  m_openedAt = SDL_GetPerformanceCounter();
   // Sound starts on its own (the mixer's backend): a machine without a sound device still gets
   // its window and plays silently, where starting both together would refuse the window too.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -81,6 +113,8 @@ bool WindowedGame::Open(std::string* error) {
   m_world->SetAudio(std::make_unique<MixerAudioBackend>(m_world->assets().assetsDir()));
   m_renderer = std::make_unique<WorldRenderer>(m_window.renderer(), m_window.drawableWidth(), m_window.drawableHeight());
   m_renderer->SetKeepFrames(true);
+  // The first frame shows sooner making only what it draws; pop-ups and the like follow.
+  m_renderer->SetProgressivePreload(true);
   m_keepsPixels = m_window.keepsPixels();
   m_refreshSeconds = m_window.refreshSeconds();
   m_systems = std::make_unique<EngineSystems>(*m_world);
@@ -143,7 +177,17 @@ void WindowedGame::OneFrame(float seconds) {
   m_lastFrameDrew = m_renderer->DrawChanges(m_keepsPixels);
   if (!m_lastFrameDrew) return;
   m_window.Present();
-  ++m_presentedFrames;
+  if (++m_presentedFrames == 1) AfterFirstPresent();
+}
+
+void WindowedGame::AfterFirstPresent() {
+  const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - m_openedAt) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  Debug::Log("First frame presented " + std::to_string(static_cast<int>(ms)) + " ms after the window was asked for");
+  // Every scene change after the splash passes through the loading screen: its pictures are made
+  // now, while the first screen waits for the player, so that it too opens without a freeze.
+  if (m_world->scenes().activeSceneName() != scene_names::Loading)
+    m_renderer->PrepareScene(*m_world, scene_names::Loading);
 }
 
 const PixelBox& WindowedGame::lastDrawn() const { return m_renderer->lastDamage(); }

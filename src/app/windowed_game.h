@@ -73,6 +73,8 @@ class WindowedGame : public ScriptDriver {
   bool Apply(const WindowRequests& requests);
   void SyncSize();
   void OneFrame(float seconds);
+  // What waits until the player sees something: the loading screen's pictures.
+  void AfterFirstPresent();
   // Sleeps until the next frame is due (SecondsUntilNextFrame after `frameStart`), or until input
   // arrives once at least a display refresh has passed.
   void WaitForNextFrame(Uint64 frameStart);
@@ -95,5 +97,6 @@ class WindowedGame : public ScriptDriver {
   int m_presentedFrames = 0;
   bool m_inBackground = false;
   bool m_sdlStarted = false;
+  Uint64 m_openedAt = 0;  // SDL's performance counter when Open began
   std::string m_screenshotFolder;
 };

@@ -56,6 +56,8 @@ void LoadingScene::Start() {
     if (Image* image = bar.Get()) image->fillAmount = 0;
   barFilled = false;
   LoadingTime = 0.3f;
+  m_updates = 0;
+  m_prepareAsked = false;
   if (AdLayer* ads = PresentAds()) {
     ads->HideBanner();
     ads->ShowCustomBanner();
@@ -66,6 +68,17 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::Update() {
+  // Building the next scene aside takes a good part of a frame. Not in the first frame, which
+  // makes this scene's own pictures, nor while the screen fades in, when every frame is drawn
+  // whole: once the fade is over (half the bar at the latest), a frame draws only the bar's part.
+  ++m_updates;
+  const Image* first = LoadingBar.empty() ? nullptr : LoadingBar[0].Get();
+  const ScreenFader* fader = ScreenFader::instance;
+  const bool fadedIn = !fader || fader->a <= 0;
+  if (!m_prepareAsked && m_updates >= 2 && (fadedIn || (first && first->fillAmount >= 0.5f))) {
+    m_prepareAsked = true;
+    PrepareNextScene();
+  }
   for (const Ref<Image>& bar : LoadingBar) {
     Image* image = bar.Get();
     if (!image) continue;
@@ -99,6 +112,13 @@ void LoadingScene::ShowPercent(float fill) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%ld%%", std::lround(fill * 100));
   if (std::strcmp(text->text.c_str(), buffer) != 0) text->text.assign(buffer);
+}
+
+void LoadingScene::PrepareNextScene() {
+  if (SceneNumber < 0 || SceneNumber >= scene_names::kNumberedCount) return;
+  World* world = World::CurrentOrNull();
+  if (FrameRenderer* renderer = world ? world->renderer() : nullptr)
+    renderer->PrepareScene(*world, scene_names::kNumbered[SceneNumber]);
 }
 
 void LoadingScene::goToNextScene() {

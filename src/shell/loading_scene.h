@@ -3,6 +3,7 @@
 // and opens "LoadingScene", whose bars fill in 1 / LoadingTime seconds (3⅓ s) while the percentage
 // counts up; past half way an armed full-screen advertisement is requested (showAds before
 // showAdsOnHome, one request per flag); the frame after a bar is seen full, scene n opens.
+// Meanwhile the renderer makes scene n's pictures, so that it opens without a freeze.
 
 #include <string>
 #include <vector>
@@ -46,4 +47,9 @@ class LoadingScene : public Component {
  private:
   // Writes "<percent>%" unless the text already says so: an unchanged text costs nothing.
   void ShowPercent(float fill);
+  // Asks the renderer to make the next scene's pictures during the bar's frames.
+  void PrepareNextScene();
+
+  int m_updates = 0;  // since Start
+  bool m_prepareAsked = false;
 };

@@ -10,16 +10,16 @@
 template <class T>
 class SceneSingleton;
 
-// While one lives, the components created are scratch copies that only hold a value (an input
-// script's expected field): they are no scene's singleton, and never take `instance` from the
-// scene's own.
-class ScratchComponents {
+// While one lives, new singletons leave `instance` alone: a scene built only to be looked at (the
+// pictures of the scene after a loading screen), or a scratch copy that only holds a value (an
+// input script's expected field), must not take the open scene's singletons from it.
+class SceneSingletonHold {
  public:
-  ScratchComponents() { ++s_depth; }
-  ~ScratchComponents() { --s_depth; }
-  ScratchComponents(const ScratchComponents&) = delete;
-  ScratchComponents& operator=(const ScratchComponents&) = delete;
-  static bool beingMade() { return s_depth > 0; }
+  SceneSingletonHold() { ++s_depth; }
+  ~SceneSingletonHold() { --s_depth; }
+  SceneSingletonHold(const SceneSingletonHold&) = delete;
+  SceneSingletonHold& operator=(const SceneSingletonHold&) = delete;
+  static bool held() { return s_depth > 0; }
 
  private:
   static inline int s_depth = 0;
@@ -47,7 +47,7 @@ class SceneSingleton {
 
  protected:
   SceneSingleton() {
-    if (!ScratchComponents::beingMade()) instance.m_object = this;
+    if (!SceneSingletonHold::held()) instance.m_object = this;
   }
   ~SceneSingleton() {
     if (instance.m_object == this) instance.m_object = nullptr;

@@ -24,6 +24,9 @@ bool g_retiredOverflow = false;
 
 bool IsWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
+// What an opaque texture's user data points at.
+char g_opaqueMark;
+
 // Pixels a float rectangle may touch, however SDL rounds it: a pixel more on each side.
 PixelBox BoxOf(const SDL_FRect& r) {
   const float x0 = std::min(r.x, r.x + r.w), x1 = std::max(r.x, r.x + r.w);
@@ -124,26 +127,34 @@ void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Vertex* vertices,
     case Op::Copy:
     case Op::CopyEx: {
       const bool tinted = !IsWhite(c.colour);
+      const bool fadedOpaque = c.colour.a < 255 && IsMarkedOpaque(c.texture);
       if (tinted) {
         SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
         SDL_SetTextureAlphaMod(c.texture, c.colour.a);
       }
+      if (fadedOpaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
       if (c.op == Op::Copy)
         SDL_RenderCopyF(renderer, c.texture, source, &c.target);
       else
         SDL_RenderCopyExF(renderer, c.texture, source, &c.target, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+      if (fadedOpaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
       if (tinted) {
         SDL_SetTextureColorMod(c.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(c.texture, 255);
       }
       break;
     }
-    case Op::Geometry:
+    case Op::Geometry: {
+      // Vertex colours may fade an opaque texture: triangles always blend.
+      const bool opaque = c.texture && IsMarkedOpaque(c.texture);
+      if (opaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawBlendMode(renderer, c.blend);
       SDL_RenderGeometry(renderer, c.texture, vertices, static_cast<int>(c.vertexCount),
                          c.indexCount ? indices : nullptr, static_cast<int>(c.indexCount));
+      if (opaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
       break;
+    }
   }
 }
 
@@ -380,6 +391,14 @@ void DrawOut::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int ver
   if (m_list) return m_list->Add(c, vertices, vertexCount, indices, indexCount);
   if (m_renderer) IssueNow(m_renderer, c, vertices, indices);
 }
+
+void MarkOpaque(SDL_Texture* texture) {
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureUserData(texture, &g_opaqueMark);
+}
+
+bool IsMarkedOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &g_opaqueMark; }
 
 void NoteTextureRetired(SDL_Texture* texture) {
   if (!texture || g_retiredOverflow) return;

@@ -127,6 +127,12 @@ class DrawOut {
   DrawList* m_list;
 };
 
+// A texture whose every pixel is opaque is copied without blending (SDL's software renderer then
+// copies rows instead of blending each pixel, the same pixels): MarkOpaque sets its blend mode to
+// none and marks it, so a copy or triangles faded below full alpha still blend.
+void MarkOpaque(SDL_Texture* texture);
+bool IsMarkedOpaque(SDL_Texture* texture);
+
 // Call before destroying a texture that may have been drawn: a list kept from before must not
 // take a new texture made at the same address for the old one. Forgotten by ForgetRetiredTextures.
 void NoteTextureRetired(SDL_Texture* texture);

@@ -13,11 +13,16 @@
 namespace {
 
 constexpr float kScaleSteps = 1024;  // raster scales closer than 1/1024 share a texture
+// SVGs of at most this many pixels of their own are tried for one flat colour at their own size.
+constexpr long long kSmallestFlatTry = 64 * 64;
+// A picture the draw lacks that is larger than this (a full-screen background, tens of
+// milliseconds to rasterise) gets a half-size stand-in while progressive.
+constexpr long long kStandInPixels = 640LL * 480;
 
 int32_t ScaleKey(float scale) { return static_cast<int32_t>(std::lround(scale * kScaleSteps)); }
 
 // The image decoded (PNG, at its own size) or rasterised (SVG, at `width` × `height`) into a
-// surface; null with SDL's reason logged.
+// surface; null with SDL's reason in its error.
 SDL_Surface* Decode(const ImageSource& image, int& width, int& height) {
   SDL_RWops* rw = SDL_RWFromConstMem(image.bytes.data(), static_cast<int>(image.bytes.size()));
   if (!rw) return nullptr;
@@ -75,6 +80,27 @@ bool IsFlat(SDL_Surface* surface, CachedTexture& out) {
   return flat;
 }
 
+// Whether every pixel of `surface` is fully opaque (a surface without alpha is).
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+  const Uint32 alphaMask = surface->format->Amask;
+  if (alphaMask == 0) return true;
+  if (surface->format->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const auto* base = static_cast<const uint8_t*>(surface->pixels);
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & alphaMask) != alphaMask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 }  // namespace
 
 bool SpriteTextureCache::FitToBudget(int& width, int& height, int largestSide) {
@@ -110,15 +136,33 @@ CachedTexture SpriteTextureCache::Get(const Sprite& sprite, float screenPixelsPe
   return Get(sprite.image, screenPixelsPerUnit / ppu, sprite.path);
 }
 
-template <class Make>
-CachedTexture SpriteTextureCache::Find(const ImageSource& image, const Key& key, Make&& make) {
+CachedTexture SpriteTextureCache::Find(const ImageSource& image, const Key& key, int width, int height,
+                                       const std::string& name) {
   auto it = m_entries.find(key);
   if (it != m_entries.end()) return it->second.texture;
   if (auto flat = m_flat.find(image.serial); flat != m_flat.end()) return flat->second;
+  if (m_collecting) {
+    if (m_collected.insert(key).second) m_collecting->push_back({key, image, width, height, name});
+    return {};
+  }
+  if (m_deferPreloads && m_preloading > 0) {
+    if (m_deferredKeys.insert(key).second) m_deferred.push_back({key, image, width, height, name});
+    return {};
+  }
 
   Entry entry;
   entry.svg = image.format == ImageFormat::Svg;
-  entry.texture = make(entry.failed);
+  ++m_madeOnMiss;
+  int makeWidth = width, makeHeight = height;
+  if (m_deferPreloads && entry.svg && static_cast<long long>(width) * height > kStandInPixels) {
+    // A quarter of the pixels costs about a quarter of the time; the sharp picture follows.
+    entry.standIn = true;
+    makeWidth = std::max(1, width / 2);
+    makeHeight = std::max(1, height / 2);
+    if (m_deferredKeys.insert(key).second) m_deferred.push_back({key, image, width, height, name});
+  }
+  PictureRaster raster = RasterisePicture(image, makeWidth, makeHeight, m_largestSide);
+  entry.texture = Adopt(image, raster, name, entry.failed);
   m_entries.emplace(key, entry);
   if (entry.texture.flat) m_flat.emplace(image.serial, entry.texture);
   return entry.texture;
@@ -127,31 +171,86 @@ CachedTexture SpriteTextureCache::Find(const ImageSource& image, const Key& key,
 CachedTexture SpriteTextureCache::Get(const ImageSource& image, float rasterScale, const std::string& nameForErrors) {
   if (!m_renderer || !image.isValid() || !(rasterScale > 0)) return {};
   const bool svg = image.format == ImageFormat::Svg;
-  return Find(image, Key{image.serial, svg ? ScaleKey(rasterScale) : 0}, [&](bool& failed) {
-    return Create(image, RasterSide(image.widthPixels, rasterScale), RasterSide(image.heightPixels, rasterScale),
-                  nameForErrors, failed);
-  });
+  return Find(image, Key{image.serial, svg ? ScaleKey(rasterScale) : 0}, RasterSide(image.widthPixels, rasterScale),
+              RasterSide(image.heightPixels, rasterScale), nameForErrors);
 }
 
 CachedTexture SpriteTextureCache::GetSized(const ImageSource& image, int width, int height,
                                            const std::string& nameForErrors) {
   if (!m_renderer || !image.isValid() || width <= 0 || height <= 0) return {};
   if (image.format != ImageFormat::Svg) return Get(image, 1, nameForErrors);
-  return Find(image, Key{image.serial, 0, width, height},
-              [&](bool& failed) { return Create(image, width, height, nameForErrors, failed); });
+  return Find(image, Key{image.serial, 0, width, height}, width, height, nameForErrors);
 }
 
-CachedTexture SpriteTextureCache::Create(const ImageSource& image, int width, int height, const std::string& name,
-                                         bool& failed) {
-  int askedWidth = width, askedHeight = height;
-  bool shrunk = image.format == ImageFormat::Svg && FitToBudget(width, height, m_largestSide);
+void SpriteTextureCache::CollectMissesInto(std::vector<PictureRequest>* requests) {
+  m_collecting = requests;
+  m_collected.clear();
+}
+
+std::vector<PictureRequest> SpriteTextureCache::TakeDeferred() {
+  std::vector<PictureRequest> out;
+  for (PictureRequest& r : m_deferred) {
+    auto it = m_entries.find(r.key);
+    const bool made = it != m_entries.end() && !it->second.standIn;
+    if (!made && !m_flat.count(r.image.serial)) out.push_back(std::move(r));
+  }
+  m_deferred.clear();
+  m_deferredKeys.clear();
+  return out;
+}
+
+void SpriteTextureCache::Add(const PictureRequest& request, PictureRaster& raster) {
+  auto it = m_entries.find(request.key);
+  const bool replacesStandIn = it != m_entries.end() && it->second.standIn;
+  if (!m_renderer || (it != m_entries.end() && !replacesStandIn) ||
+      (!replacesStandIn && m_flat.count(request.image.serial))) {
+    FreeRaster(raster);
+    return;
+  }
+  if (replacesStandIn) {
+    // The frame on screen may show the stand-in: the draw list must see the new texture as new.
+    if (it->second.texture.flat) m_flat.erase(request.image.serial);
+    NoteTextureRetired(it->second.texture.texture);
+    if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+    m_entries.erase(it);
+  }
+  Entry entry;
+  entry.svg = request.image.format == ImageFormat::Svg;
+  entry.texture = Adopt(request.image, raster, request.name, entry.failed);
+  m_entries.emplace(request.key, entry);
+  if (entry.texture.flat) m_flat.emplace(request.image.serial, entry.texture);
+}
+
+PictureRaster RasterisePicture(const ImageSource& image, int width, int height, int largestSide) {
+  PictureRaster out;
+  out.askedWidth = width;
+  out.askedHeight = height;
+  // A shade is a small SVG of one colour stretched over the screen: at its own few pixels it shows
+  // it is flat for a fraction of rasterising it at the screen's size, and a flat picture is drawn
+  // as a filled rectangle whatever its texture's size.
+  const long long ownArea = static_cast<long long>(image.widthPixels) * image.heightPixels;
+  if (image.format == ImageFormat::Svg && ownArea <= kSmallestFlatTry &&
+      ownArea < static_cast<long long>(width) * height) {
+    int w = image.widthPixels, h = image.heightPixels;
+    if (SDL_Surface* small = Decode(image, w, h)) {
+      CachedTexture probe;
+      if (IsFlat(small, probe)) {
+        out.surface = small;
+        out.width = w;
+        out.height = h;
+        return out;
+      }
+      SDL_FreeSurface(small);
+    }
+  }
+  out.shrunk = image.format == ImageFormat::Svg && SpriteTextureCache::FitToBudget(width, height, largestSide);
   SDL_Surface* surface = Decode(image, width, height);
   if (surface && image.format != ImageFormat::Svg) {
     // A PNG decodes at its own size; one too large for a texture is scaled down once here.
     int w = surface->w, h = surface->h;
-    askedWidth = w;
-    askedHeight = h;
-    if (FitToBudget(w, h, m_largestSide)) {
+    out.askedWidth = w;
+    out.askedHeight = h;
+    if (SpriteTextureCache::FitToBudget(w, h, largestSide)) {
       SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
       if (smaller) {
         SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
@@ -161,22 +260,42 @@ CachedTexture SpriteTextureCache::Create(const ImageSource& image, int width, in
       surface = smaller;
       width = w;
       height = h;
-      shrunk = true;
+      out.shrunk = true;
     }
   }
-  if (shrunk && !m_shrunkSaid[image.serial]) {
+  // SDL keeps its error per thread: read it on the thread that failed.
+  if (!surface) out.error = IMG_GetError();
+  out.surface = surface;
+  out.width = width;
+  out.height = height;
+  out.opaque = IsOpaque(surface);
+  return out;
+}
+
+void FreeRaster(PictureRaster& raster) {
+  if (raster.surface) SDL_FreeSurface(raster.surface);
+  raster.surface = nullptr;
+}
+
+CachedTexture SpriteTextureCache::Adopt(const ImageSource& image, PictureRaster& raster, const std::string& name,
+                                        bool& failed) {
+  SDL_Surface* surface = raster.surface;
+  raster.surface = nullptr;
+  if (surface && raster.shrunk && !m_shrunkSaid[image.serial]) {
     m_shrunkSaid[image.serial] = true;
-    Debug::LogWarning(name + ": a picture of " + std::to_string(askedWidth) + " x " + std::to_string(askedHeight) +
-                      " pixels is larger than a texture may be; drawn from " + std::to_string(width) + " x " +
-                      std::to_string(height) + " scaled up");
+    Debug::LogWarning(name + ": a picture of " + std::to_string(raster.askedWidth) + " x " +
+                      std::to_string(raster.askedHeight) + " pixels is larger than a texture may be; drawn from " +
+                      std::to_string(raster.width) + " x " + std::to_string(raster.height) + " scaled up");
   }
   if (!surface) {
     failed = true;
-    Debug::LogError("cannot draw " + name + ": " + IMG_GetError());
+    Debug::LogError("cannot draw " + name + ": " + raster.error);
     return {};
   }
+  const int width = raster.width, height = raster.height;
   CachedTexture out;
   IsFlat(surface, out);
+  const bool opaque = raster.opaque;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -185,6 +304,7 @@ CachedTexture SpriteTextureCache::Create(const ImageSource& image, int width, in
     return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (opaque) MarkOpaque(texture);
   // Art is rasterised near its drawn size; on a GPU linear filtering hides what scaling remains.
   // SDL's software renderer draws rectangles of geometry as copies of whole-pixel source rectangles,
   // and its linear stretch then bleeds the transparent outside into a masked or sliced piece's
@@ -199,10 +319,16 @@ CachedTexture SpriteTextureCache::Create(const ImageSource& image, int width, in
   return out;
 }
 
-void SpriteTextureCache::DropSvgTextures() {
-  m_flat.clear();  // every flat texture is also an entry, destroyed below if it is an SVG
+void SpriteTextureCache::DropSvgTextures(const std::unordered_set<PictureKey, PictureKeyHash>* keep) {
+  for (auto it = m_flat.begin(); it != m_flat.end();) {
+    // A flat texture is also an entry; it goes with its entry below unless that one is kept.
+    bool kept = false;
+    if (keep)
+      for (const Key& key : *keep) kept = kept || (key.serial == it->first && m_entries.count(key));
+    it = kept ? std::next(it) : m_flat.erase(it);
+  }
   for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->second.svg) {
+    if (it->second.svg && !(keep && keep->count(it->first))) {
       NoteTextureRetired(it->second.texture.texture);
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
       it = m_entries.erase(it);

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-struct ImageSource;
+#include "platform/render/sprite.h"
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
-struct Sprite;
-struct Texture;
 
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
@@ -27,6 +29,50 @@ struct CachedTexture {
   uint8_t flatR = 0, flatG = 0, flatB = 0, flatA = 0;
   explicit operator bool() const { return texture != nullptr; }
 };
+
+// Which texture of which picture: the cache's key.
+struct PictureKey {
+  uint64_t serial = 0;
+  int32_t scaleKey = 0;  // raster scale in 1/1024 steps; 0 for PNG (one decode serves every scale)
+  int32_t width = 0;     // a texture made at an exact size (scaleKey 0); 0 for one made at a scale
+  int32_t height = 0;
+  bool operator==(const PictureKey& o) const = default;
+};
+struct PictureKeyHash {
+  size_t operator()(const PictureKey& k) const {
+    return static_cast<size_t>(k.serial * 1000003u) ^ static_cast<size_t>(k.scaleKey) ^
+           static_cast<size_t>(k.width) * 7919u ^ static_cast<size_t>(k.height) * 104729u;
+  }
+};
+
+// A texture the cache lacks, written down instead of made while the cache collects (the pictures
+// of a scene about to open, made ahead of its first frame): all it takes to make it elsewhere.
+struct PictureRequest {
+  PictureKey key;
+  ImageSource image;  // a copy: the pixels may be made after the scene that asked is gone
+  int width = 0;      // texture pixels (an SVG's; a PNG decodes at its own size)
+  int height = 0;
+  std::string name;   // for errors
+};
+
+// A picture's pixels, made without a renderer. Owns `surface` until handed to the cache.
+struct PictureRaster {
+  SDL_Surface* surface = nullptr;  // null: it could not be made, `error` says why
+  int width = 0;                   // the texture's size: as asked within the budget, or as decoded
+  int height = 0;
+  int askedWidth = 0;              // the size asked for, before the texture budget shrank it
+  int askedHeight = 0;
+  bool shrunk = false;
+  bool opaque = false;  // every pixel fully opaque (found where it was made, off the render thread)
+  std::string error;
+};
+
+// Rasterises an SVG at `width` × `height` (within the texture budget for `largestSide`) or decodes
+// a PNG at its own size (shrunk to the budget). Touches no renderer and nothing shared: safe on any
+// thread.
+PictureRaster RasterisePicture(const ImageSource& image, int width, int height, int largestSide);
+// Frees what RasterisePicture made.
+void FreeRaster(PictureRaster& raster);
 
 class SpriteTextureCache {
  public:
@@ -61,42 +107,65 @@ class SpriteTextureCache {
   // one decoded texture, whatever the size asked).
   CachedTexture GetSized(const ImageSource& image, int width, int height, const std::string& nameForErrors);
 
+  // While `requests` is set, a miss makes nothing and returns an empty texture: the picture is
+  // added to `requests` (once per key) to be made elsewhere and handed back by Add. Null stops it.
+  void CollectMissesInto(std::vector<PictureRequest>* requests);
+  // Makes the texture of `request` from `raster` (render thread only), unless the cache has it by
+  // now; frees the raster either way.
+  void Add(const PictureRequest& request, PictureRaster& raster);
+  bool Has(const PictureKey& key) const { return m_entries.count(key) != 0; }
+
+  // While one lives, the cache's lookups are a preload's (the pictures of a scene as it opens,
+  // hidden ones included), which SetDeferPreloads may leave for later.
+  class PreloadScope {
+   public:
+    explicit PreloadScope(SpriteTextureCache& cache) : m_cache(cache) { ++m_cache.m_preloading; }
+    ~PreloadScope() { --m_cache.m_preloading; }
+    PreloadScope(const PreloadScope&) = delete;
+    PreloadScope& operator=(const PreloadScope&) = delete;
+
+   private:
+    SpriteTextureCache& m_cache;
+  };
+  // On: what a preload asks for and the cache lacks is written down (TakeDeferred) instead of
+  // made, so a scene's first frame makes only the pictures it draws and the rest can follow
+  // without holding it up (a window's choice); and a large SVG a draw lacks is made at half its
+  // size at once, drawn scaled up until the sharp one, written down too, replaces it. Off (the
+  // default): everything is made whole when first asked for.
+  void SetDeferPreloads(bool defer) { m_deferPreloads = defer; }
+  // The pictures preloads left for later since the last call, less those made meanwhile.
+  std::vector<PictureRequest> TakeDeferred();
+  // The largest side a texture of this renderer may have (what RasterisePicture is given).
+  int largestSide() const { return m_largestSide; }
+
   // Destroys every rasterised SVG texture (PNG ones serve every density): the world renderer calls
-  // it when the target's pixels per unit change, so a resize re-rasterises once.
-  void DropSvgTextures();
+  // it when the target's pixels per unit change, so a resize re-rasterises once. Those of `keep`
+  // stay (made for the scene about to open at the density it will have).
+  void DropSvgTextures(const std::unordered_set<PictureKey, PictureKeyHash>* keep = nullptr);
   // Destroys every texture (the renderer must still exist). Destroying the cache only forgets them:
   // SDL frees a renderer's textures with the renderer.
   void Clear();
   size_t size() const { return m_entries.size(); }
   // Textures created so far (a test sees whether a frame rasterised anything).
   uint64_t creations() const { return m_creations; }
+  // Of those, the ones made because a draw or preload asked for a picture the cache lacked, rather
+  // than handed in ready (Add): what a frame stops for.
+  uint64_t madeOnMiss() const { return m_madeOnMiss; }
 
  private:
-  struct Key {
-    uint64_t serial;
-    int32_t scaleKey;  // raster scale in 1/1024 steps; 0 for PNG (one decode serves every scale)
-    int32_t width = 0;   // a texture made at an exact size (scaleKey 0); 0 for one made at a scale
-    int32_t height = 0;
-    bool operator==(const Key& o) const {
-      return serial == o.serial && scaleKey == o.scaleKey && width == o.width && height == o.height;
-    }
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      return static_cast<size_t>(k.serial * 1000003u) ^ static_cast<size_t>(k.scaleKey) ^
-             static_cast<size_t>(k.width) * 7919u ^ static_cast<size_t>(k.height) * 104729u;
-    }
-  };
+  using Key = PictureKey;
+  using KeyHash = PictureKeyHash;
   struct Entry {
     CachedTexture texture;
     bool svg = false;
+    bool standIn = false;  // at half size until the picture of the key's size arrives
     bool failed = false;  // logged once; not tried again at this scale
   };
 
-  // The texture of `key`, made on a miss by `create` (which sets `failed` when it cannot be made).
-  template <class Make>
-  CachedTexture Find(const ImageSource& image, const Key& key, Make&& make);
-  CachedTexture Create(const ImageSource& image, int width, int height, const std::string& nameForErrors, bool& failed);
+  // The texture of `key`, made on a miss at `width` × `height` (or collected, see CollectMissesInto).
+  CachedTexture Find(const ImageSource& image, const Key& key, int width, int height, const std::string& name);
+  // The texture of a raster (freed here); `failed` when there is none, with the reason logged.
+  CachedTexture Adopt(const ImageSource& image, PictureRaster& raster, const std::string& name, bool& failed);
 
   SDL_Renderer* m_renderer = nullptr;
   int m_generation = 0;
@@ -108,4 +177,11 @@ class SpriteTextureCache {
   // so a shade stretched over the screen is rasterised once, small.
   std::unordered_map<uint64_t, CachedTexture> m_flat;
   uint64_t m_creations = 0;
+  uint64_t m_madeOnMiss = 0;
+  std::vector<PictureRequest>* m_collecting = nullptr;
+  std::unordered_set<Key, KeyHash> m_collected;  // the keys already in m_collecting
+  bool m_deferPreloads = false;
+  int m_preloading = 0;  // PreloadScopes alive
+  std::vector<PictureRequest> m_deferred;
+  std::unordered_set<Key, KeyHash> m_deferredKeys;
 };

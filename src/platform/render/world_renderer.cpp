@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/asset_store.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
 #include "platform/object/scene.h"
+#include "platform/object/scene_singleton.h"
 #include "platform/object/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_canvas.h"
@@ -15,10 +17,31 @@
 #include "platform/render/renderer_2d.h"
 #include "platform/render/screen_overlay.h"
 #include "platform/render/sprite_mask.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/world/world.h"
 
 namespace {
+
 uint8_t ToByte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+
+// A frame of the loading screen may spend this long putting prepared pictures into textures: the
+// rasterising happens on the worker, so a slice of a 60 Hz frame is plenty.
+constexpr double kPrepareSecondsPerFrame = 0.004;
+
+// The camera a scene will draw with once open: the first on an object tagged "MainCamera", else the
+// first, among the cameras on objects active in the hierarchy (as Camera::MainIn picks).
+const Camera* MainCameraOf(const Scene& scene) {
+  const Camera* first = nullptr;
+  for (const auto& object : scene.objectsInCreationOrder()) {
+    auto* camera = object->GetComponent<Camera>();
+    if (!camera || !camera->enabled() || !object->activeInHierarchy()) continue;
+    if (object->CompareTag("MainCamera")) return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, int widthPixels, int heightPixels) {
@@ -101,14 +124,21 @@ void WorldRenderer::Collect(World& world, Transform* t, const ScreenView& view) 
   for (size_t i = 0; i < children.size(); ++i) Collect(world, children[i], view);
 }
 
+bool WorldRenderer::SceneChanged(World& world) const {
+  const Scene* active = &world.activeScene();
+  const auto& roots = active->rootTransforms();
+  const HandleId firstRoot = roots.empty() ? HandleId{} : roots[0]->gameObject()->Handle();
+  return active != m_preloadedScene || firstRoot != m_preloadedRoot;
+}
+
 void WorldRenderer::PreloadIfNeeded(World& world, RenderContext& context) {
+  if (!m_preloadPending && !SceneChanged(world)) return;
   const Scene* active = &world.activeScene();
   const auto& activeRoots = active->rootTransforms();
-  const HandleId firstRoot = activeRoots.empty() ? HandleId{} : activeRoots[0]->gameObject()->Handle();
-  if (!m_preloadPending && active == m_preloadedScene && firstRoot == m_preloadedRoot) return;
   m_preloadPending = false;
   m_preloadedScene = active;
-  m_preloadedRoot = firstRoot;
+  m_preloadedRoot = activeRoots.empty() ? HandleId{} : activeRoots[0]->gameObject()->Handle();
+  SpriteTextureCache::PreloadScope preloading(m_textures);
   for (Scene* scene : world.LoadedScenes()) {
     if (!scene) continue;
     const auto& roots = scene->rootTransforms();
@@ -124,6 +154,36 @@ void WorldRenderer::PreloadTree(Transform* t, RenderContext& context) {
   for (size_t i = 0; i < children.size(); ++i) PreloadTree(children[i], context);
 }
 
+bool WorldRenderer::PrepareScene(World& world, std::string_view nameOrFile) {
+  SyncCanvas();
+  if (!m_renderer) return false;
+  const std::string request(nameOrFile);
+  const ProjectSettings& settings = world.scenes().settings();
+  const SceneEntry* entry = settings.FindScene(request);
+  const std::string file = entry ? entry->file : request;
+  std::vector<PictureRequest> requests;
+  {
+    // Built only to be looked at: its singletons must not take the open scene's place, and none of
+    // its lifecycle runs (it is never awoken).
+    SceneSingletonHold hold;
+    SceneLoader loader(world.registry(), world.assets(), settings);
+    SceneLoadResult built = loader.LoadFile(world.assets().FullPath(file), file, entry ? entry->name : std::string());
+    if (!built.scene) return false;
+    const Camera* camera = MainCameraOf(*built.scene);
+    ScreenView view = camera ? camera->ViewFor(m_width, m_height) : ViewOf(world);
+    RenderContext context(m_renderer, view, m_textures);
+    context.world = &world;
+    m_textures.CollectMissesInto(&requests);
+    for (Transform* root : built.scene->rootTransforms()) PreloadTree(root, context);
+    for (RenderPass* pass : m_passes) pass->PreparePictures(*built.scene, context, world);
+    m_textures.CollectMissesInto(nullptr);
+    m_preparedPixelsPerUnit = view.PixelsPerUnit();
+  }
+  for (const PictureRequest& r : requests) m_prepared.insert(r.key);
+  m_preparer.Start(std::move(requests), m_textures, !m_prepareOnRenderThread);
+  return true;
+}
+
 void WorldRenderer::Render(World& world) {
   SyncCanvas();
   m_drawOrder.clear();
@@ -132,10 +192,19 @@ void WorldRenderer::Render(World& world) {
 
   const ScreenView view = ViewOf(world);
   const float ppu = view.PixelsPerUnit();
+  const bool opening = SceneChanged(world);
+  // A scene opening draws what was prepared for it: all of it goes in before its first frame.
+  if (opening)
+    m_preparer.Finish(m_textures);
+  else
+    m_preparer.AddReady(m_textures, kPrepareSecondsPerFrame);
   if (m_lastPixelsPerUnit != 0 && ppu != m_lastPixelsPerUnit) {
-    m_textures.DropSvgTextures();
+    const bool keepPrepared = opening && ppu == m_preparedPixelsPerUnit && !m_prepared.empty();
+    if (!keepPrepared) m_preparer.Cancel();
+    m_textures.DropSvgTextures(keepPrepared ? &m_prepared : nullptr);
     m_preloadPending = true;
   }
+  if (opening) m_prepared.clear();
   m_lastPixelsPerUnit = ppu;
 
   m_items.clear();
@@ -180,6 +249,10 @@ void WorldRenderer::Render(World& world) {
     for (size_t j = i; j > 0 && m_passes[j - 1]->sortKey() > m_passes[j]->sortKey(); --j)
       std::swap(m_passes[j - 1], m_passes[j]);
   for (size_t i = 0; i < m_passes.size(); ++i) m_passes[i]->Draw(context, world);
+  // What the preloads left for later (the hidden pictures of a scene that just opened, when the
+  // cache defers them) is made on a worker from now on.
+  std::vector<PictureRequest> deferred = m_textures.TakeDeferred();
+  if (!deferred.empty()) m_preparer.Start(std::move(deferred), m_textures, !m_prepareOnRenderThread);
 }
 
 void WorldRenderer::DrawPillarBox(const Camera& camera, const ScreenView& view, const RenderContext& context) {

@@ -9,10 +9,13 @@
 // allocates nothing and rasterises nothing.
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/handle.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/picture_preparer.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite_mask_set.h"
 #include "platform/render/sprite_texture_cache.h"
@@ -43,7 +46,21 @@ class WorldRenderer : public FrameRenderer {
   void ForgetTextures();
 
   // Preloads (Renderer2D::Preload) when the open scene changed or the density did, then draws.
+  // Pictures being prepared for the next scene go into the cache a slice at a time each frame,
+  // and all that remain before the first frame of a new scene.
   void Render(World& world) override;
+  // Builds the scene `nameOrFile` (a catalogue name or a scene file) aside, without opening it,
+  // writes down every picture its renderers and passes would make when it opens, and starts
+  // making them (picture_preparer.h). False when the scene cannot be built (its load will say why).
+  bool PrepareScene(World& world, std::string_view nameOrFile) override;
+  // Pictures of the prepared scene not yet in the cache.
+  size_t picturesBeingPrepared() const { return m_preparer.pending(); }
+  // Rasterise prepared pictures on the render thread, in slices, instead of on a worker.
+  void SetPrepareOnRenderThread(bool renderThreadOnly) { m_prepareOnRenderThread = renderThreadOnly; }
+  // A scene's first frame makes only the pictures it draws; its hidden ones (pop-ups, objects
+  // switched off) are prepared after it, as the next scene's are (a window's choice: it shows
+  // sooner). Off (the default), the first frame makes them all, which tests and screenshots rely on.
+  void SetProgressivePreload(bool progressive) { m_textures.SetDeferPreloads(progressive); }
   // The screen overlays found by the last Render, over everything it drew.
   void RenderOverlays(World& world) override;
 
@@ -61,6 +78,8 @@ class WorldRenderer : public FrameRenderer {
   void RedrawWhole();
   // Draws the frame on screen again, whole, without presenting (before reading the pixels back).
   void DrawKeptFrame();
+  // The frame on the target, as a list (while keeping frames; benchmarks replay it).
+  const DrawList& shownFrame() const { return m_shown; }
   // The pixels the last DrawChanges drew; empty when it drew nothing.
   const PixelBox& lastDamage() const { return m_lastDamage; }
 
@@ -86,6 +105,8 @@ class WorldRenderer : public FrameRenderer {
     uint32_t sequence;  // hierarchy order: makes the sort stable without std::stable_sort's buffer
   };
   void Collect(World& world, Transform* t, const ScreenView& view);
+  // Whether the open scene is another than the one last preloaded.
+  bool SceneChanged(World& world) const;
   void PreloadIfNeeded(World& world, RenderContext& context);
   void PreloadTree(Transform* t, RenderContext& context);
   void SyncCanvas();
@@ -113,6 +134,12 @@ class WorldRenderer : public FrameRenderer {
   PixelBox m_lastDamage;
 
   SpriteTextureCache m_textures;
+  PicturePreparer m_preparer;
+  bool m_prepareOnRenderThread = false;
+  // The keys prepared for the next scene and the density they were made for: a change of density
+  // as that scene opens (its camera differs) keeps them, any other change makes them stale.
+  std::unordered_set<PictureKey, PictureKeyHash> m_prepared;
+  float m_preparedPixelsPerUnit = 0;
   SpriteMaskSet m_masks;
   std::vector<Item> m_items;
   std::vector<Renderer2D*> m_drawOrder;

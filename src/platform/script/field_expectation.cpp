@@ -58,7 +58,7 @@ std::unique_ptr<FieldExpectation> FieldExpectation::Prepare(const ScriptCommand&
   } else {
     // A scratch copy of a scene singleton (the item mover, the camera controller) must not take
     // the live one's place: the room's own code reaches it through `instance`.
-    ScratchComponents scratch;
+    SceneSingletonHold scratch;
     e->m_scratch = registry.Create(c.componentType);
     if (!e->m_scratch) return fail("a registered component type after '#'", JsonSource::Quote(c.componentType));
     e->m_scratch->Fields(fields);

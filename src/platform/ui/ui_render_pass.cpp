@@ -93,22 +93,29 @@ void UiRenderPass::PreloadIfNeeded(RenderContext& context, World& world) {
   m_preloadedGeneration = generation;
   m_preloadedScreen = screen;
   const Vec2 toTarget{context.targetWidth() / screen.x, context.targetHeight() / screen.y};
+  SpriteTextureCache::PreloadScope preloading(context.textures);
   for (Scene* scene : world.LoadedScenes()) {
     const auto& sceneRoots = scene->rootTransforms();
     for (size_t i = 0; i < sceneRoots.size(); ++i) PreloadTree(*sceneRoots[i], context.textures, toTarget);
   }
 }
 
-void UiRenderPass::PreloadTree(Transform& t, SpriteTextureCache& textures, Vec2 toTarget) {
+void UiRenderPass::PreparePictures(const Scene& scene, RenderContext& context, World& world) {
+  const Vec2 screen = UiLayout::ScreenSize(world);
+  const Vec2 toTarget{context.targetWidth() / screen.x, context.targetHeight() / screen.y};
+  for (Transform* root : scene.rootTransforms()) PreloadTree(*root, context.textures, toTarget, false);
+}
+
+void UiRenderPass::PreloadTree(Transform& t, SpriteTextureCache& textures, Vec2 toTarget, bool texts) {
   // Only inside canvases, inactive objects included.
   if (UiLayout::RootCanvasOf(&t)) {
     for (const auto& c : t.gameObject()->components()) {
       if (auto* image = dynamic_cast<Image*>(c.get())) image->Preload(textures, toTarget);
-      else if (auto* text = dynamic_cast<Text*>(c.get())) text->Preload(m_texts);
+      else if (auto* text = dynamic_cast<Text*>(c.get()); text && texts) text->Preload(m_texts);
     }
   }
   const auto& children = t.children();
-  for (size_t i = 0; i < children.size(); ++i) PreloadTree(*children[i], textures, toTarget);
+  for (size_t i = 0; i < children.size(); ++i) PreloadTree(*children[i], textures, toTarget, texts);
 }
 
 void InstallUi(WorldRenderer& renderer) {

@@ -21,12 +21,14 @@ class UiRenderPass : public RenderPass {
   void Draw(RenderContext& context, World& world) override;
   // After the world's sprites and before debug overlays with a larger key.
   int sortKey() const override { return 100; }
+  // The images' pictures only: a text's picture belongs to its component, which this scene's is not.
+  void PreparePictures(const Scene& scene, RenderContext& context, World& world) override;
 
   TextRasterCache& texts() { return m_texts; }
 
  private:
   void PreloadIfNeeded(RenderContext& context, World& world);
-  void PreloadTree(Transform& t, SpriteTextureCache& textures, Vec2 toTarget);
+  void PreloadTree(Transform& t, SpriteTextureCache& textures, Vec2 toTarget, bool texts = true);
 
   UiCanvasList m_canvases;
   TextRasterCache m_texts;

@@ -1,6 +1,8 @@
 #pragma once
 // The seams through which later systems join the frame loop without the loop knowing them.
 
+#include <string_view>
+
 class World;
 
 // Physics: stepped in fixed steps of game time; contacts are delivered after each step.
@@ -29,4 +31,7 @@ class FrameRenderer {
   virtual ~FrameRenderer() = default;
   virtual void Render(World& world) = 0;
   virtual void RenderOverlays(World& world) {}
+  // Starts making the pictures of the scene `nameOrFile` before it opens (a loading screen's
+  // frames); false when nothing is prepared.
+  virtual bool PrepareScene(World& world, std::string_view nameOrFile) { return false; }
 };

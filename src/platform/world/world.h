@@ -79,6 +79,7 @@ class World {
   void SetPrefs(std::unique_ptr<Preferences> prefs);
   void SetPhysics(PhysicsStepper* physics) { m_physics = physics; }
   void SetRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+  FrameRenderer* renderer() const { return m_renderer; }
   void AddFrameSystem(FrameSystem* system);
   void RemoveFrameSystem(FrameSystem* system);
   // Systems that act on this frame's input before any Start or Update (presses on colliders, the
