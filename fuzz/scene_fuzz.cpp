@@ -4,11 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_registry.h"
 #include "fuzz_files.h"
+#include "platform/object/game_object.h"
+#include "platform/object/scene.h"
+#include "platform/object/transform.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
 #include "platform/world/world.h"
@@ -29,6 +36,25 @@ void Setup() {
   g_world = new TestWorld(options);
 }
 
+// Where the things a finger can reach are: the world positions of objects with a collider, in
+// hierarchy order. Copied out, since a tap may destroy them.
+void CollectTouchables(Transform* t, std::vector<Vec2>& out) {
+  if (out.size() >= 256 || !t) return;
+  GameObject* go = t->gameObject();
+  if (go && go->GetComponent<Collider2D>()) {
+    const Vec3 p = t->position();
+    out.push_back({p.x, p.y});
+  }
+  for (Transform* child : t->children()) CollectTouchables(child, out);
+}
+
+// Picks the same places for the same input, so a crash replays.
+uint32_t Hash(const uint8_t* data, size_t size) {
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+  return h;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -43,12 +69,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteIncludedParts(g_assets, parts);
   ResetGameForNewRun();
   TestWorld& world = *g_world;
-  if (world.world().scenes().LoadSceneFromString(parts[0], "Fuzz")) {
+  const bool opened = world.world().scenes().LoadSceneFromString(parts[0], "Fuzz");
+  // Replaying one input by hand: say why it did not open.
+  if (!opened && std::getenv("PLAYHOUSE_FUZZ_VERBOSE"))
+    for (const std::string& e : world.world().scenes().lastErrors()) std::fprintf(stderr, "%s\n", e.c_str());
+  if (opened) {
     world.StepFrames(2);
     world.Tap(ScreenPoint{640, 360});
     world.Drag(ScreenPoint{640, 360}, ScreenPoint{980, 200}, 0.2f);
-    world.Drag(WorldPoint{0, 0}, WorldPoint{-3, 1}, 0.1f);
-    world.StepFrames(2);
+    // A tap on one thing and a drag of another onto a third, as a child plays.
+    std::vector<Vec2> touchables;
+    for (Transform* root : world.world().activeScene().rootTransforms()) CollectTouchables(root, touchables);
+    if (!touchables.empty()) {
+      const uint32_t h = Hash(data, size);
+      const Vec2 a = touchables[h % touchables.size()];
+      const Vec2 b = touchables[(h >> 8) % touchables.size()];
+      const Vec2 c = touchables[(h >> 16) % touchables.size()];
+      if (std::getenv("PLAYHOUSE_FUZZ_VERBOSE"))
+        std::fprintf(stderr, "%zu touchables; tap (%g, %g), drag (%g, %g) to (%g, %g)\n", touchables.size(), a.x, a.y,
+                     b.x, b.y, c.x, c.y);
+      world.Tap(WorldPoint{a.x, a.y});
+      world.Drag(WorldPoint{b.x, b.y}, WorldPoint{c.x, c.y}, 0.3f);
+    }
+    world.StepFrames(30);
   }
   world.log().Clear();
   return 0;
