@@ -105,7 +105,7 @@ bool RootTag(std::string_view svg, std::string_view& tag) {
 bool ReadSvgDeclaredSize(std::string_view svg, double& width, double& height) {
   std::string_view tag;
   if (!RootTag(svg, tag)) return false;
-  std::string_view w, h, box;
+  std::string_view box;
   double boxW = 0, boxH = 0;
   const bool haveBox = Attribute(tag, "viewBox", box) && ViewBoxSize(box, boxW, boxH);
   // A width that is missing, or a percentage (of nothing yet), comes from the viewBox.
