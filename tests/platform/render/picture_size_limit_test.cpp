@@ -105,6 +105,9 @@ TEST(PictureSizeLimit, AnSvgDeclaredHugeInAnyFormIsMeasuredWithoutDecodingItAtTh
        10},
       {"no size but the drawing's", open + "><rect width=\"100000\" height=\"100000\"/></svg>", 0, 0},
       {"more than any picture", open + "viewBox=\"0 0 1e9 10\"" + body, 0, 0},
+      // Found by fuzzing: the decoder reads the last width and a height the header has no value for.
+      {"a second, huge width and a height without a value", open + "width=\"100\" height\t\n width=\"33333100\"" + body,
+       0, 0},
   };
   for (PictureCheck check : {PictureCheck::Header, PictureCheck::Decode}) {
     for (const Case& c : cases) {
