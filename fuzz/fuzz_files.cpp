@@ -73,7 +73,7 @@ void WriteIncludedParts(const std::string& assetsDir, const std::vector<std::str
   fs::create_directories(folder, ec);
   for (size_t i = 1; i < parts.size(); ++i)
     WriteFile((folder / ("part" + std::to_string(i) + ".json")).string(), parts[i]);
-  for (size_t i = parts.size() < 1 ? 1 : parts.size();; ++i) {
+  for (size_t i = parts.size();; ++i) {
     const fs::path stale = folder / ("part" + std::to_string(i) + ".json");
     if (!fs::remove(stale, ec)) break;
   }
