@@ -343,7 +343,8 @@ class ClipReader {
       } else if (arg->is_number_float() && Within(*arg, static_cast<double>(INT_MAX))) {
         event.argKind = MethodArgKind::Float;
         event.floatValue = arg->get<float>();
-        event.intValue = static_cast<int>(event.floatValue);
+        // From the double, which the range check bounds: the float of 2147483647.0 is 2^31, no int.
+        event.intValue = static_cast<int>(arg->get<double>());
       } else if (arg->is_string()) {
         event.argKind = MethodArgKind::String;
         event.stringValue = arg->get<std::string>();

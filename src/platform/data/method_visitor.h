@@ -16,6 +16,16 @@ struct MethodArg {
   std::string_view stringValue;
 };
 
+// The int an operation taking an int gets from a number content wrote as text or a float (a
+// slider's value, "1e30"): beyond an int it saturates, and NaN gives 0. A plain cast of a value no
+// int holds is undefined. The fraction is dropped; round before calling to round.
+inline int SaturatingInt(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return 2147483647;
+  if (value <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(value);
+}
+
 class MethodVisitor {
  public:
   virtual ~MethodVisitor() = default;

@@ -64,6 +64,27 @@ bool PngHeaderSize(const std::string& bytes, int& w, int& h) {
   return true;
 }
 
+// Whether an SVG that ReadSvgHeaderSize cannot measure may be decoded at its own size. False with
+// `w` × `h` its declared size when that is beyond a texture's budget, or with `w` 0 and the reason
+// in SDL_image's error when the header gives no size at all (the drawing's extent would set it,
+// which may be anything) or one no picture has.
+bool DeclaredSizeFitsTheBudget(const std::string& bytes, int& w, int& h) {
+  w = h = 0;
+  double width = 0, height = 0;
+  if (!ReadSvgDeclaredSize(bytes, width, height)) {
+    IMG_SetError("its root element gives no size: width and height, or a viewBox");
+    return false;
+  }
+  if (width > 1e7 || height > 1e7) {
+    IMG_SetError("its root element declares %g x %g pixels", width, height);
+    return false;
+  }
+  w = static_cast<int>(std::ceil(width));
+  h = static_cast<int>(std::ceil(height));
+  int fitW = w, fitH = h;
+  return !SpriteTextureCache::FitToBudget(fitW, fitH);
+}
+
 template <class T>
 std::shared_ptr<T> Read(const std::string& fullPath, std::string* error, ImageSource& image, PictureCheck check) {
   std::string bytes;
@@ -99,6 +120,20 @@ bool ReadImageSource(std::string bytes, const std::string& fileForErrors, ImageS
     if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tryW, tryH)) {
       SDL_FreeSurface(surface);
       measured = true;
+    }
+  } else if (svg && !DeclaredSizeFitsTheBudget(bytes, w, h)) {
+    // The header says the size in another form (a viewBox, centimetres): at that size a huge
+    // picture would take gigabytes to decode, so it is measured as declared and, for the check,
+    // tried within the budget, as a plain header is.
+    if (w > 0 && check == PictureCheck::Header) {
+      measured = true;
+    } else if (w > 0) {
+      int tryW = w, tryH = h;
+      SpriteTextureCache::FitToBudget(tryW, tryH, 1024);
+      if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tryW, tryH)) {
+        SDL_FreeSurface(surface);
+        measured = true;
+      }
     }
   } else if (!svg && PngHeaderSize(bytes, w, h) &&
              (w > SpriteTextureCache::kLargestSide || h > SpriteTextureCache::kLargestSide)) {

@@ -45,9 +45,49 @@ bool Pixels(std::string_view text, int& out) {
   return true;
 }
 
-}  // namespace
+// A length with an absolute unit in pixels at 96 per inch; false for none, a percentage, em or ex.
+bool Length(std::string_view text, double& out) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (text.empty() || text.size() > 32) return false;
+  const std::string number(text);
+  char* end = nullptr;
+  const double value = std::strtod(number.c_str(), &end);
+  const std::string_view unit(end, number.c_str() + number.size() - end);
+  double perUnit = 0;
+  if (unit.empty() || unit == "px") perUnit = 1;
+  else if (unit == "pt") perUnit = 96.0 / 72;
+  else if (unit == "pc") perUnit = 96.0 / 6;
+  else if (unit == "mm") perUnit = 96.0 / 25.4;
+  else if (unit == "cm") perUnit = 96.0 / 2.54;
+  else if (unit == "in") perUnit = 96.0;
+  else return false;
+  if (!std::isfinite(value) || value <= 0) return false;
+  out = value * perUnit;
+  return std::isfinite(out);
+}
 
-bool ReadSvgHeaderSize(std::string_view svg, int& width, int& height) {
+// The width and height of a viewBox="min-x min-y width height" (commas or spaces between).
+bool ViewBoxSize(std::string_view text, double& width, double& height) {
+  std::string numbers(text);
+  for (char& c : numbers)
+    if (c == ',') c = ' ';
+  double v[4];
+  const char* at = numbers.c_str();
+  for (double& x : v) {
+    char* end = nullptr;
+    x = std::strtod(at, &end);
+    if (end == at) return false;
+    at = end;
+  }
+  if (!std::isfinite(v[2]) || !std::isfinite(v[3]) || v[2] <= 0 || v[3] <= 0) return false;
+  width = v[2];
+  height = v[3];
+  return true;
+}
+
+// The root element's attribute text (after "<svg", before '>'), or false.
+bool RootTag(std::string_view svg, std::string_view& tag) {
   const std::string_view head = svg.substr(0, kSniffBytes);
   size_t start = head.find("<svg");
   while (start != std::string_view::npos && start + 4 < head.size() && !IsSpace(head[start + 4]) &&
@@ -56,7 +96,34 @@ bool ReadSvgHeaderSize(std::string_view svg, int& width, int& height) {
   if (start == std::string_view::npos) return false;
   const size_t end = svg.find('>', start);
   if (end == std::string_view::npos) return false;
-  const std::string_view tag = svg.substr(start + 4, end - start - 4);
+  tag = svg.substr(start + 4, end - start - 4);
+  return true;
+}
+
+}  // namespace
+
+bool ReadSvgDeclaredSize(std::string_view svg, double& width, double& height) {
+  std::string_view tag;
+  if (!RootTag(svg, tag)) return false;
+  std::string_view box;
+  double boxW = 0, boxH = 0;
+  const bool haveBox = Attribute(tag, "viewBox", box) && ViewBoxSize(box, boxW, boxH);
+  // A width that is missing, or a percentage (of nothing yet), comes from the viewBox.
+  auto side = [&](std::string_view name, double fromBox, double& out) {
+    std::string_view text;
+    if (Attribute(tag, name, text)) {
+      if (Length(text, out)) return true;
+      if (text.find('%') == std::string_view::npos) return false;  // em, ex or junk: not ours to guess
+    }
+    out = fromBox;
+    return haveBox;
+  };
+  return side("width", boxW, width) && side("height", boxH, height);
+}
+
+bool ReadSvgHeaderSize(std::string_view svg, int& width, int& height) {
+  std::string_view tag;
+  if (!RootTag(svg, tag)) return false;
   std::string_view w, h;
   return Attribute(tag, "width", w) && Attribute(tag, "height", h) && Pixels(w, width) && Pixels(h, height);
 }

@@ -40,12 +40,14 @@ MethodArg BuildArg(MethodArgKind kind, const std::string& given, const MethodArg
     case MethodArgKind::None:
       break;
     case MethodArgKind::Int:
-      a.intValue = given.empty() ? dynamic.intValue : static_cast<int>(std::strtol(given.c_str(), nullptr, 10));
+      // "99999999999" saturates instead of wrapping round to another number.
+      a.intValue = given.empty() ? dynamic.intValue
+                                 : SaturatingInt(static_cast<double>(std::strtoll(given.c_str(), nullptr, 10)));
       a.floatValue = static_cast<float>(a.intValue);
       break;
     case MethodArgKind::Float:
       a.floatValue = given.empty() ? dynamic.floatValue : std::strtof(given.c_str(), nullptr);
-      a.intValue = static_cast<int>(a.floatValue);
+      a.intValue = SaturatingInt(a.floatValue);
       break;
     case MethodArgKind::String:
       a.stringValue = given;

@@ -13,7 +13,7 @@ inline MethodArg Dynamic(float value) {
   MethodArg a;
   a.kind = MethodArgKind::Float;
   a.floatValue = value;
-  a.intValue = static_cast<int>(value < 0 ? value - 0.5f : value + 0.5f);
+  a.intValue = SaturatingInt(value < 0 ? double(value) - 0.5 : double(value) + 0.5);  // rounded
   return a;
 }
 template <class T>

@@ -217,6 +217,20 @@ TEST_F(ClipLoaderTest, EventArgumentsKeepTheirKindAndEqualTimesAreAllowed) {
   EXPECT_EQ(clip->events[2].Arg().intValue, -4);
 }
 
+TEST_F(ClipLoaderTest, AFloatArgumentAtTheEdgeOfAnIntKeepsItsIntValue) {
+  // Rounded to a float first, 2147483647.0 becomes 2^31, which no int holds.
+  std::vector<std::string> errors;
+  auto clip = ParseAnimationClip(
+      "{\"length\": 1, \"events\": [{\"t\": 0, \"method\": \"A\", \"argument\": 2147483647.0}, "
+      "{\"t\": 1, \"method\": \"B\", \"argument\": -2147483600.5}]}",
+      "anims/x.anim.json", store, errors);
+  ASSERT_TRUE(clip) << errors[0];
+  ASSERT_EQ(clip->events.size(), 2u);
+  EXPECT_EQ(clip->events[0].argKind, MethodArgKind::Float);
+  EXPECT_EQ(clip->events[0].Arg().intValue, 2147483647);
+  EXPECT_EQ(clip->events[1].Arg().intValue, -2147483600);
+}
+
 TEST(AnimationClipName, IsTheFileStem) {
   EXPECT_EQ(AnimationClip::NameFromPath("anims/lid_open.anim.json"), "lid_open");
   EXPECT_EQ(AnimationClip::NameFromPath("lid_open.json"), "lid_open");

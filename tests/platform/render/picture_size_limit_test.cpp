@@ -87,6 +87,46 @@ TEST(PictureSizeLimit, FittingKeepsTheShapeAndLeavesSmallPicturesAlone) {
   }
 }
 
+// Sizes in a viewBox or in other units are no plain header, and were measured by decoding the
+// picture at that size: gigabytes for these, or a refusal when not even that could be allocated.
+TEST(PictureSizeLimit, AnSvgDeclaredHugeInAnyFormIsMeasuredWithoutDecodingItAtThatSize) {
+  const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  const std::string body = "><rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>";
+  struct Case {
+    const char* name;
+    std::string svg;
+    int width, height;  // 0: refused
+  };
+  const Case cases[] = {
+      {"a viewBox alone", open + "viewBox=\"0 0 30000 20000\"" + body, 30000, 20000},
+      {"a viewBox no surface could hold", open + "viewBox=\"0,0,1000000,1000000\"" + body, 1000000, 1000000},
+      {"inches", open + "width=\"300in\" height=\"1in\"" + body, 28800, 96},
+      {"percentages of a viewBox", open + "width=\"100%\" height=\"100%\" viewBox=\"0 0 40000 10\"" + body, 40000,
+       10},
+      {"no size but the drawing's", open + "><rect width=\"100000\" height=\"100000\"/></svg>", 0, 0},
+      {"more than any picture", open + "viewBox=\"0 0 1e9 10\"" + body, 0, 0},
+      // Found by fuzzing: the decoder reads the last width and a height the header has no value for.
+      {"a second, huge width and a height without a value", open + "width=\"100\" height\t\n width=\"33333100\"" + body,
+       0, 0},
+  };
+  for (PictureCheck check : {PictureCheck::Header, PictureCheck::Decode}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (check == PictureCheck::Header ? ", header" : ", decode"));
+      ImageSource image;
+      std::string error;
+      const bool read = ReadImageSource(c.svg, "art/huge.svg", image, &error, check);
+      if (c.width == 0) {
+        EXPECT_FALSE(read);
+        EXPECT_NE(error.find("art/huge.svg: not a readable SVG picture (its root element"), std::string::npos) << error;
+        continue;
+      }
+      ASSERT_TRUE(read) << error;
+      EXPECT_EQ(image.widthPixels, c.width);
+      EXPECT_EQ(image.heightPixels, c.height);
+    }
+  }
+}
+
 TEST(PictureSizeLimit, APngTooLargeForATextureIsAnErrorAtLoad) {
   // A header that declares 30000 x 30000 (the decoder never gets to allocate it).
   std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);

@@ -88,6 +88,38 @@ TEST(UiSceneBindingTest, ButtonAndSliderBindingsFromASceneFileCallOperationsByNa
   EXPECT_NEAR(receiver->volume, 0.75f, 1e-4f);
 }
 
+// Numbers no int holds: an argument written too large for an int operation, one a float operation
+// also hands on as an int, and a slider whose range is far wider than an int.
+TEST(UiSceneBindingTest, NumbersBeyondAnIntSaturateInsteadOfWrappingOrWorse) {
+  const char* scene = R"({ "name": "Huge", "objects": [
+    { "name": "EventSystem", "components": [ { "type": "EventSystem" } ] },
+    { "name": "Receiver", "components": [ { "type": "BindingReceiver" } ] },
+    { "name": "Canvas", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ], "children": [
+      { "name": "Play", "components": [ { "type": "RectTransform", "sizeDelta": [100, 50] }, { "type": "Image" },
+          { "type": "Button", "onClickTargets": ["Receiver", "Receiver"], "onClickMethods": ["Add", "SetVolume"],
+            "onClickArguments": ["99999999999", "1e30"] } ] },
+      { "name": "Volume", "components": [
+          { "type": "RectTransform", "anchoredPosition": [0, -80], "sizeDelta": [200, 20] }, { "type": "Image" },
+          { "type": "Slider", "minValue": 0, "maxValue": 1e30, "value": 0,
+            "onValueChangedTargets": ["Receiver"], "onValueChangedMethods": ["Add"] } ] } ] } ] })";
+  UiWorld ui;
+  ui.world.registry().Add<BindingReceiver>();
+  LogCapture log(true);
+  ASSERT_TRUE(ui.world.scenes().LoadSceneFromString(scene, "huge"))
+      << (ui.world.scenes().lastErrors().empty() ? "" : ui.world.scenes().lastErrors()[0]);
+  ui.Frame();
+  auto* receiver = GameObject::Find("Receiver")->GetComponent<BindingReceiver>();
+
+  ui.Tap({240, 135});
+  EXPECT_EQ(receiver->total, 2147483647);
+  EXPECT_EQ(receiver->volume, 1e30f);
+
+  receiver->total = 0;
+  ui.Down({290, 55});
+  ui.Up({290, 55});
+  EXPECT_EQ(receiver->total, 2147483647);  // the slider's value, three quarters of 1e30
+}
+
 TEST(UiSceneBindingTest, ABadBindingFieldIsALoadError) {
   UiWorld ui;
   LogCapture log(true);

@@ -1,0 +1,16 @@
+// A sound file as the asset store reads one, seeded with the shipped WAV files.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "audio_clip_fuzz.h"
+#include "fuzz_files.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietLog();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return fuzz::ReadAudioClipInput(data, size, ".wav");
+}
