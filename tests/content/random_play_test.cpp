@@ -12,8 +12,6 @@
 
 #include "app/game_registry.h"
 #include "core/interactable.h"
-#include "core/main_script.h"
-#include "core/placing_object_data.h"
 #include "platform/object/find.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
@@ -22,6 +20,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/test_world.h"
 #include "platform/world/world.h"
+#include "stress/play_invariants.h"
 #include "support/game_run.h"
 
 namespace {
@@ -33,33 +32,6 @@ TestWorldOptions GameOptions() {
 }
 
 bool Near(Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
-
-// Where a settled draggable is, or "" when it is nowhere a drop may leave it.
-std::string Lost(const Interactable& item) {
-  const Transform* t = item.transform();
-  const Vec3 at = t->position();
-  const Bounds2D room = MainScript::bgBounds;
-  if (at.x < room.min.x - 0.5f || at.x > room.max.x + 0.5f || at.y < room.min.y - 0.5f || at.y > room.max.y + 0.5f)
-    return "outside the room";
-  if (t->lossyScale().x < 0.05f) return "shrunk to nothing";
-  std::vector<SpriteRenderer*> sprites;
-  item.gameObject()->GetComponentsInChildren(sprites, false);
-  for (const SpriteRenderer* s : sprites)
-    if (s->sortingLayerName == "Drag_Layer") return "still on the drag layer";
-
-  const Transform* parent = t->parent();
-  if (parent && parent->gameObject()->GetComponent<PlacingObjectData>()) return "";  // in an area
-  if (parent && parent->parent()) {
-    if (const auto* area = parent->parent()->gameObject()->GetComponent<PlacingObjectData>()) {
-      for (const Ref<Transform>& point : area->arrayOfPoints)
-        if (point.Get() == parent) return "";  // in a point
-    }
-  }
-  if (item.isOnGround) return "";
-  if (parent == item.initParent.Get() && Near(t->localPosition, item.originalPosition)) return "";  // home
-  if (item.gameObject()->CompareTag("Balloon")) return "";  // back where its last drag began
-  return "neither in an area nor on ground nor home";
-}
 
 struct Gestures {
   explicit Gestures(uint32_t seed) : rng(seed) {}
@@ -107,7 +79,7 @@ TEST(RandomPlayTest, InThePlaygroundNothingIsEverLost) {
       }
     }
     for (const Interactable* item : items) {
-      const std::string lost = Lost(*item);
+      const std::string lost = play_invariants::Lost(*item);
       EXPECT_EQ(lost, "") << item->gameObject()->name << " after gesture " << gesture;
     }
     if (HasFailure()) break;
