@@ -101,19 +101,20 @@ int Lines(const LogCapture& log, LogLevel level, const std::string& fragment) {
 }
 
 [[noreturn]] void ReadOnlyFolderChild(const fs::path& folder, const std::string& path) {
-  if (::geteuid() == 0) {
-    // Root writes anywhere: the child plays as nobody, for whom the folder is read-only.
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ExitWith(false, "cannot become nobody");
-  } else {
-    ::chmod(folder.c_str(), 0555);
-  }
-  if (::access(folder.c_str(), W_OK) == 0) ExitWith(false, "the folder is still writable");
   TestWorldOptions o;
   o.registerComponents = &RegisterGameComponents;
   o.prefsPath = path;
   TestWorld tw(o);
   if (tw.prefs().GetInt("Stars") != 3) ExitWith(false, "the saved values did not load");
+  // Opened before the folder becomes read-only: the content may sit where only its owner reads.
   if (!tw.LoadScene("playground")) ExitWith(false, tw.loadErrors());
+  if (::geteuid() == 0) {
+    // Root writes anywhere: the child plays on as nobody, for whom the folder is read-only.
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ExitWith(false, "cannot become nobody");
+  } else {
+    ::chmod(folder.c_str(), 0555);
+  }
+  if (::access(folder.c_str(), W_OK) == 0) ExitWith(false, "the folder is still writable");
   tw.prefs().SetInt("Stars", 4);
   tw.StepFrames(120);  // every frame would save the changed value
   tw.prefs().SetInt("Music", 0);
